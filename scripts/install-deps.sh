@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, runs and tests with.
+# Packages already present are skipped, so a second run is quick.
+set -euo pipefail
+
+packages=(
+  # build tools
+  build-essential cmake ninja-build pkg-config clang-format
+  # Qt 6: Widgets, Gui, Core, PrintSupport, Network, SerialPort, Svg
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6serialport6-dev
+  qt6-image-formats-plugins qt6-qpa-plugins libgl-dev libxkbcommon-dev
+  # pictures
+  libjpeg-dev libpng-dev zlib1g-dev libwmf-dev
+  # speech and sound
+  libespeak-ng-dev espeak-ng espeak-ng-data
+  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
+  libsndfile1-dev portaudio19-dev
+  pulseaudio pulseaudio-utils libasound2-plugins alsa-utils
+  # input to other windows
+  libxdo-dev libx11-dev libxtst-dev
+  # tests: virtual display, input, screenshots, unit tests, benchmarks
+  xvfb xdotool x11-utils imagemagick
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts: captions, and the colour emoji the sample pictures are drawn from
+  fonts-dejavu-core fonts-noto-color-emoji
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

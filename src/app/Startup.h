@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "app/FitxerConfiguracio.h"
+
+class TFormAbout;
+class TFormPrincipal;
+class TFormPreguntarObrirONou;
+class QtMessageBoxes;
+
+// The start-up sequence, the message loop and the shut-down that follows it.
+class Startup {
+ public:
+  Startup();
+  ~Startup();
+
+  // Runs the program with the command-line arguments (without the program name); returns the
+  // exit code.
+  int run(const QStringList &arguments);
+
+ private:
+  FitxerConfiguracio config_;
+  std::unique_ptr<QtMessageBoxes> boxes_;
+  std::unique_ptr<TFormAbout> about_;
+  std::unique_ptr<TFormPrincipal> principal_;
+  std::unique_ptr<TFormPreguntarObrirONou> preguntar_;
+};

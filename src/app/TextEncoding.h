@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text files reach us from Windows in two encodings: UTF-8 (usually with a byte-order mark)
+// and the ANSI code page, which for the boards we read is Windows-1252.
+namespace TextEncoding {
+
+// True when the bytes begin with EF BB BF.
+bool hasUtf8Bom(const QByteArray &bytes);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool isValidUtf8(const QByteArray &bytes);
+
+// Windows-1252 to UTF-16. The five bytes the code page leaves undefined map to the C1
+// control of the same value, as Windows does.
+QString fromWindows1252(const QByteArray &bytes);
+
+// UTF-16 to Windows-1252; characters the code page lacks become '?'.
+QByteArray toWindows1252(const QString &text);
+
+// A file's text: UTF-8 when it has the mark (which is dropped) or is valid UTF-8,
+// otherwise Windows-1252.
+QString decodeUtf8OrWindows1252(const QByteArray &bytes);
+
+// UTF-8, the mark dropped when present; malformed sequences become U+FFFD.
+QString decodeUtf8(const QByteArray &bytes);
+
+}  // namespace TextEncoding

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class FitxerIniPla;
+struct TPlafo;
+
+// Reading and writing the current board file format (INI text, UTF-8 with byte-order mark).
+namespace BoardFile {
+
+enum class ReadResult {
+  Read,            // the board is in the model; `Carregant` is set until the load ends
+  NotABoard,       // identification failed: the model is untouched (try the legacy reader)
+  Unreadable,      // the file exists but cannot be read: the model is untouched
+  GridOutOfRange,  // "Columns" or "Rows" outside 1..21: refused, the model is untouched
+};
+
+// Reads `path` into `plafo`. Boards whose grid lies outside 1..21 are refused rather than
+// clamped: the model has no room for them, and a clamped board would lose cells on the next
+// save without telling anyone.
+ReadResult LlegirPla(TPlafo &plafo, FitxerIniPla &file, const QString &path);
+
+// Writes `plafo` to `path` with one atomic replace of the file. While a load is in progress
+// (`Carregant`) it shows "Vull desar quan encara no he obert el fitxer anterior" and writes
+// nothing. False when nothing was written.
+bool EscriurePla(const TPlafo &plafo, FitxerIniPla &file, const QString &path);
+
+}  // namespace BoardFile

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The message boxes the user must see. The program installs the Qt backend; tools print to
+// standard error; tests install a recorder, so nothing blocks on a modal box.
+class MessageBoxes {
+ public:
+  enum class Answer { Yes, No, Cancel, Ok };
+
+  virtual ~MessageBoxes() = default;
+  // Information icon, caption "Morvek 2022 - VOSTRIMAL", one OK button.
+  virtual void Informacio(const QString &text) = 0;
+  // A plain box with no icon, same caption.
+  virtual void Simple(const QString &text) = 0;
+  // Warning icon, Yes and No.
+  virtual Answer PreguntaSiNo(const QString &text) = 0;
+
+  static MessageBoxes &current();
+  // Installs `boxes` (not owned); nullptr restores the standard-error backend.
+  static void install(MessageBoxes *boxes);
+};

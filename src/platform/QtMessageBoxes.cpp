@@ -1,0 +1,28 @@
+#include "platform/QtMessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/Identity.h"
+
+namespace {
+
+QWidget *parentWindow() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+void QtMessageBoxes::Informacio(const QString &text) {
+  QMessageBox::information(parentWindow(), Identity::StringVostrimal(), text);
+}
+
+void QtMessageBoxes::Simple(const QString &text) {
+  QMessageBox box(QMessageBox::NoIcon, Identity::StringVostrimal(), text, QMessageBox::Ok,
+                  parentWindow());
+  box.exec();
+}
+
+MessageBoxes::Answer QtMessageBoxes::PreguntaSiNo(const QString &text) {
+  const auto button = QMessageBox::warning(parentWindow(), Identity::StringVostrimal(), text,
+                                           QMessageBox::Yes | QMessageBox::No);
+  return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}

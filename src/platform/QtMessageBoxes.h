@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+
+// The real message boxes: QMessageBox, modal, caption "Morvek 2022 - VOSTRIMAL".
+class QtMessageBoxes final : public MessageBoxes {
+ public:
+  void Informacio(const QString &text) override;
+  void Simple(const QString &text) override;
+  Answer PreguntaSiNo(const QString &text) override;
+};

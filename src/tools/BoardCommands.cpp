@@ -1,0 +1,68 @@
+#include <QFileInfo>
+#include <cstdio>
+
+#include "board/BoardFile.h"
+#include "board/BoardJson.h"
+#include "board/FitxerIniPla.h"
+#include "board/TPlafo.h"
+#include "tools/ToolCommands.h"
+
+namespace {
+
+void errorLine(const QString &text) {
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// Exit codes: 0 read, 1 unreadable, 2 not a board, 3 grid outside 1..21.
+int readBoard(const QString &path, TPlafo &plafo) {
+  const QFileInfo info(path);
+  if (!info.exists() || info.isDir() || !info.isReadable()) {
+    errorLine(QStringLiteral("vostrimal-tool: cannot read %1").arg(path));
+    return 1;
+  }
+  FitxerIniPla file;
+  switch (BoardFile::LlegirPla(plafo, file, path)) {
+    case BoardFile::ReadResult::Read:
+      plafo.Carregant = false;  // the load ends here
+      return 0;
+    case BoardFile::ReadResult::Unreadable:
+      errorLine(QStringLiteral("vostrimal-tool: cannot read %1").arg(path));
+      return 1;
+    case BoardFile::ReadResult::NotABoard:
+      errorLine(QStringLiteral("vostrimal-tool: %1 is not a Vostrimal board file").arg(path));
+      return 2;
+    case BoardFile::ReadResult::GridOutOfRange:
+      errorLine(QStringLiteral("vostrimal-tool: %1 has a grid outside 1..21").arg(path));
+      return 3;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int toolDump(const QStringList &args) {
+  if (args.size() != 1) {
+    errorLine(QStringLiteral("usage: vostrimal-tool dump BOARD"));
+    return 64;
+  }
+  TPlafo plafo;
+  if (const int code = readBoard(args[0], plafo)) return code;
+  const QByteArray json = BoardJson::toJson(plafo) + '\n';
+  std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+  return 0;
+}
+
+int toolRewrite(const QStringList &args) {
+  if (args.size() != 2) {
+    errorLine(QStringLiteral("usage: vostrimal-tool rewrite BOARD OUT"));
+    return 64;
+  }
+  TPlafo plafo;
+  if (const int code = readBoard(args[0], plafo)) return code;
+  FitxerIniPla file;
+  if (!BoardFile::EscriurePla(plafo, file, args[1])) {
+    errorLine(QStringLiteral("vostrimal-tool: cannot write %1").arg(args[1]));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// One subcommand of vostrimal-tool: gets the arguments after its name, returns the exit code.
+using ToolCommand = int (*)(const QStringList &args);
+
+int toolDump(const QStringList &args);
+int toolRewrite(const QStringList &args);

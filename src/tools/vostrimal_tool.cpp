@@ -1,0 +1,38 @@
+// vostrimal-tool: the program's board and text rules from the command line.
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+
+#include "tools/ToolCommands.h"
+
+namespace {
+
+struct Entry {
+  const char *name;
+  const char *usage;
+  ToolCommand run;
+};
+
+const Entry kCommands[] = {
+    {"dump", "dump BOARD          print the board as JSON", toolDump},
+    {"rewrite", "rewrite BOARD OUT   read BOARD and write it again as OUT", toolRewrite},
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: vostrimal-tool COMMAND ...\n");
+  for (const Entry &e : kCommands) std::fprintf(stderr, "  %s\n", e.usage);
+  return 64;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.isEmpty()) return usage();
+  for (const Entry &e : kCommands) {
+    if (args[0] == QLatin1String(e.name)) return e.run(args.mid(1));
+  }
+  return usage();
+}
