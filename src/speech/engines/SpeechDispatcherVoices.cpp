@@ -1,0 +1,200 @@
+#include "speech/engines/SpeechDispatcherVoices.h"
+
+#include <speech-dispatcher/libspeechd.h>
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "app/TextEncoding.h"
+
+namespace {
+
+// speech-dispatcher's callbacks carry no pointer of ours; the engine that owns the
+// connection registers here.
+std::mutex registryMutex;
+SpeechDispatcherVoices *registered = nullptr;
+
+void onEvent(size_t messageId, size_t, SPDNotificationType) {
+  std::lock_guard lock(registryMutex);
+  if (registered != nullptr) registered->messageEnded(static_cast<int>(messageId));
+}
+
+SPDConnection *open(const char *connectionName) {
+  char *error = nullptr;
+  SPDConnection *connection =
+      spd_open2("vostrimal", connectionName, nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+  free(error);
+  return connection;
+}
+
+}  // namespace
+
+SpeechDispatcherVoices::SpeechDispatcherVoices(const QString &listFile) : listFile_(listFile) {
+  worker_ = std::thread([this] { connectAndList(); });
+}
+
+SpeechDispatcherVoices::~SpeechDispatcherVoices() {
+  worker_.join();
+  {
+    std::lock_guard lock(registryMutex);
+    if (registered == this) registered = nullptr;
+  }
+  if (connection_ != nullptr) {
+    auto *connection = static_cast<SPDConnection *>(connection_);
+    spd_cancel(connection);
+    spd_close(connection);
+  }
+}
+
+void SpeechDispatcherVoices::connectAndList() {
+  // The connection that speaks first: the server is started here when it is not running.
+  SPDConnection *connection = open("speech");
+  if (connection != nullptr) {
+    connection->callback_end = &onEvent;
+    connection->callback_cancel = &onEvent;
+    spd_set_notification_on(connection, SPD_END);
+    spd_set_notification_on(connection, SPD_CANCEL);
+    std::lock_guard lock(registryMutex);
+    registered = this;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    connection_ = connection;
+    connectionTried_ = true;
+  }
+  changed_.notify_all();
+
+  // The list, on a connection of its own so that speaking does not wait for it.
+  QList<Voice> voices;
+  if (connection != nullptr) {
+    if (SPDConnection *lister = open("voices")) {
+      if (SPDVoice **list = spd_list_synthesis_voices(lister)) {
+        for (int i = 0; list[i] != nullptr; ++i) {
+          const char *variant = list[i]->variant;
+          if (variant != nullptr && *variant != '\0' && qstrcmp(variant, "none") != 0) continue;
+          voices.append(Voice{QString::fromUtf8(list[i]->name),
+                              QString::fromUtf8(list[i]->language)});
+        }
+        free_spd_voices(list);
+      }
+      spd_close(lister);
+    }
+  }
+  if (!listFile_.isEmpty()) writeList(listFile_, voices);
+  {
+    std::lock_guard lock(mutex_);
+    fresh_ = voices;
+    listed_ = true;
+  }
+  changed_.notify_all();
+}
+
+QList<SpeechDispatcherVoices::Voice> SpeechDispatcherVoices::readList(const QString &path,
+                                                                      bool *found) {
+  QList<Voice> voices;
+  *found = false;
+  if (path.isEmpty()) return voices;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return voices;
+  *found = true;
+  const QString text = TextEncoding::decodeUtf8(file.readAll());
+  for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList fields = line.trimmed().split(u'\t');
+    if (fields.size() >= 2 && !fields[0].isEmpty()) voices.append(Voice{fields[0], fields[1]});
+  }
+  return voices;
+}
+
+void SpeechDispatcherVoices::writeList(const QString &path, const QList<Voice> &voices) {
+  QByteArray text;
+  for (const Voice &voice : voices) text += (voice.name + u'\t' + voice.language + u'\n').toUtf8();
+  QFile current(path);
+  if (current.open(QIODevice::ReadOnly) && current.readAll() == text) return;
+  current.close();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(text);
+  file.commit();
+}
+
+QStringList SpeechDispatcherVoices::voices() {
+  std::unique_lock lock(mutex_);
+  if (!shownFixed_) {
+    bool found = false;
+    const QList<Voice> saved = readList(listFile_, &found);
+    if (found) {
+      shown_ = saved;
+    } else {
+      changed_.wait(lock, [this] { return listed_; });
+      shown_ = fresh_;
+    }
+    shownFixed_ = true;
+  }
+  QStringList result;
+  for (const Voice &voice : shown_) result << voice.name + QStringLiteral(" (") + voice.language + u')';
+  return result;
+}
+
+bool SpeechDispatcherVoices::selectVoice(int index) {
+  voices();
+  std::lock_guard lock(mutex_);
+  if (index < 0 || index >= shown_.size()) return false;
+  selectedName_ = shown_[index].name;
+  return true;
+}
+
+void SpeechDispatcherVoices::setRate(int rate) {
+  std::lock_guard lock(mutex_);
+  rate_ = std::clamp(rate, -10, 10);
+}
+
+bool SpeechDispatcherVoices::waitForConnection() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return connectionTried_; });
+  return connection_ != nullptr;
+}
+
+void SpeechDispatcherVoices::speak(const QString &text) {
+  if (!waitForConnection()) return;
+  QByteArray name;
+  int rate = 0;
+  {
+    std::lock_guard lock(mutex_);
+    name = selectedName_.toUtf8();
+    rate = rate_;
+  }
+  auto *connection = static_cast<SPDConnection *>(connection_);
+  if (!name.isEmpty()) spd_set_synthesis_voice(connection, name.constData());
+  spd_set_voice_rate(connection, rate * 10);
+  const int id = spd_say(connection, SPD_TEXT, text.toUtf8().constData());
+  if (id <= 0) return;
+  std::lock_guard lock(mutex_);
+  // A short message may have ended before its number came back.
+  if (endedEarly_.erase(id) == 0) pending_.insert(id);
+}
+
+void SpeechDispatcherVoices::messageEnded(int messageId) {
+  std::lock_guard lock(mutex_);
+  if (pending_.erase(messageId) == 0) endedEarly_.insert(messageId);
+}
+
+bool SpeechDispatcherVoices::speaking() const {
+  std::lock_guard lock(mutex_);
+  return !pending_.empty();
+}
+
+void SpeechDispatcherVoices::skipAll() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!connectionTried_ || connection_ == nullptr) return;
+  }
+  spd_cancel(static_cast<SPDConnection *>(connection_));
+  std::lock_guard lock(mutex_);
+  pending_.clear();
+  endedEarly_.clear();
+}
+
+void SpeechDispatcherVoices::waitForRefresh() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return listed_; });
+}
