@@ -62,6 +62,7 @@ class PortAudioStream final : public AudioStream {
       return false;
     }
     Pa_SetStreamFinishedCallback(stream_, &PortAudioStream::finishedCallback);
+    if (const PaStreamInfo *info = Pa_GetStreamInfo(stream_)) outputLatency_ = info->outputLatency;
     if (Pa_StartStream(stream_) != paNoError) {
       Pa_CloseStream(stream_);
       stream_ = nullptr;
@@ -117,14 +118,21 @@ class PortAudioStream final : public AudioStream {
         Clock::now() +
         std::chrono::milliseconds(1000 * queued / static_cast<uint64_t>(format_.sampleRate)) +
         kStallLimit;
+    // The audio thread may not take locks, so the end it notes is looked at every few ms.
     std::unique_lock lock(mutex_);
-    if (!wake_.wait_until(lock, deadline, [this] { return completed_.load() || aborted_.load(); })) {
-      lock.unlock();
-      abort();
+    while (!aborted_.load() && !completed_.load() && !heardToTheEnd()) {
+      if (Clock::now() > deadline) break;
+      wake_.wait_for(lock, std::chrono::milliseconds(4));
     }
+    lock.unlock();
+    // Stopped without draining: after the last frame the device holds only silence.
+    abort();
+    completed_.store(true);
   }
 
-  bool active() const override { return !aborted_.load() && !completed_.load(); }
+  bool active() const override {
+    return !aborted_.load() && !completed_.load() && !heardToTheEnd();
+  }
 
   void abort() override {
     if (aborted_.exchange(true)) return;
@@ -139,7 +147,7 @@ class PortAudioStream final : public AudioStream {
  private:
   // Runs on the audio thread: copies what is queued, fills the rest with silence.
   static int callback(const void *, void *output, unsigned long frameCount,
-                      const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags, void *user) {
+                      const PaStreamCallbackTimeInfo *time, PaStreamCallbackFlags, void *user) {
     auto *self = static_cast<PortAudioStream *>(user);
     auto *out = static_cast<int16_t *>(output);
     const auto channels = static_cast<std::size_t>(self->format_.channels);
@@ -159,8 +167,26 @@ class PortAudioStream final : public AudioStream {
     std::memset(out + n * channels, 0, (frameCount - n) * channels * sizeof(int16_t));
     self->readFrames_.store(read + n, std::memory_order_release);
     if (n > 0 && !self->firstHanded_.exchange(true)) self->output_.notifyFirstFrame(self->label_);
-    if (finished && read + n == written) return paComplete;
+    if (finished && read + n == written && self->endNs_.load(std::memory_order_relaxed) == 0) {
+      // The last frame leaves the device after what is still in its buffer.
+      double latency = time != nullptr ? time->outputBufferDacTime - time->currentTime : 0;
+      if (latency <= 0 || latency > 1) latency = self->outputLatency_;
+      const double seconds = latency + static_cast<double>(n) / self->format_.sampleRate;
+      self->endNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             Clock::now().time_since_epoch())
+                                 .count() +
+                             static_cast<int64_t>(seconds * 1e9),
+                         std::memory_order_release);
+    }
     return paContinue;
+  }
+
+  // The device has played the last frame.
+  bool heardToTheEnd() const {
+    const int64_t end = endNs_.load(std::memory_order_acquire);
+    return end != 0 &&
+           std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+                   .count() >= end;
   }
 
   static void finishedCallback(void *user) {
@@ -182,6 +208,8 @@ class PortAudioStream final : public AudioStream {
   std::atomic<bool> aborted_{false};
   std::atomic<bool> completed_{false};
   std::atomic<bool> firstHanded_{false};
+  std::atomic<int64_t> endNs_{0};  // steady-clock time the last frame is heard, once known
+  double outputLatency_ = 0.05;
   std::mutex mutex_;
   std::condition_variable wake_;
 };
