@@ -31,7 +31,7 @@ QString LlenguaDeParla(const QString &llengua) {
   };
   static const Parella taula[] = {
       {u"Català", "ca"},    {u"Galego", "gl"},  {u"Euskera", "eu"}, {u"Portugues", "pt"},
-      {u"English", "en"},   {u"Frances", "fr"},
+      {u"English", "en-gb"}, {u"Frances", "fr-fr"},
   };
   for (const Parella &p : taula)
     if (llengua == QStringView(p.llengua)) return QString::fromLatin1(p.language);

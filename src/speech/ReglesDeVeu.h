@@ -29,7 +29,8 @@ constexpr int kVelocitatUpcTvNormal = 100;
 QString EntradaEuskera();
 
 // The speech language that goes with an interface language as "Llengua" names it
-// ("Català" -> "ca", ...); anything else is Spanish, as the interface is.
+// ("Català" -> "ca", "English" -> "en-gb", ...); anything else is Spanish, as the interface
+// is.
 QString LlenguaDeParla(const QString &llengua);
 // The voice language used for `language` when eSpeak NG has no voice of its own for it:
 // Galician speaks with the Portuguese voice.

@@ -80,7 +80,7 @@ TFormTTS::TFormTTS(Parla &parla, TFormDiccionariExcepcions &excepcions, QWidget 
   // Keyboard users move through the list with the arrow keys: the row they move to is the
   // choice, as a click would make it (a click itself arrives as itemClicked).
   connect(ListBoxMotorsDeVeu, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && row != parla_.Seleccionada() && ListBoxMotorsDeVeu->hasFocus() &&
+    if (row >= 0 && row != parla_.Seleccionada() &&
         QGuiApplication::mouseButtons() == Qt::NoButton)
       ListBoxMotorsDeVeuClick(row);
   });

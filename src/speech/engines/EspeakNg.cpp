@@ -41,8 +41,9 @@ EspeakNg::EspeakNg() {
 
 std::string EspeakNg::voiceForLanguage(const std::string &language) const {
   for (const Voice &voice : voices_)
-    if (voice.language == language || voice.language.rfind(language + "-", 0) == 0)
-      return voice.identifier;
+    if (voice.language == language) return voice.identifier;
+  for (const Voice &voice : voices_)
+    if (voice.language.rfind(language + "-", 0) == 0) return voice.identifier;
   return {};
 }
 

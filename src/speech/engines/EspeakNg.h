@@ -34,8 +34,8 @@ class EspeakNg {
   int sampleRate() const { return sampleRate_; }
   // Every installed voice, in eSpeak NG's order (by language).
   const std::vector<Voice> &voices() const { return voices_; }
-  // The identifier of the first voice whose language is `language` or starts with
-  // `language` + "-"; empty when there is none.
+  // The identifier of the voice whose language is `language`, else of the first whose
+  // language starts with `language` + "-"; empty when there is none.
   std::string voiceForLanguage(const std::string &language) const;
 
   // Speaks `text` (UTF-8, read as plain text: no markup is interpreted) with `voice`, a voice

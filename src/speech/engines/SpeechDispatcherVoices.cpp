@@ -2,8 +2,19 @@
 
 #include <speech-dispatcher/libspeechd.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/TextEncoding.h"
 
@@ -17,6 +28,66 @@ SpeechDispatcherVoices *registered = nullptr;
 void onEvent(size_t messageId, size_t, SPDNotificationType) {
   std::lock_guard lock(registryMutex);
   if (registered != nullptr) registered->messageEnded(static_cast<int>(messageId));
+}
+
+// The voice list straight from the server's socket. libspeechd gathers a reply by searching
+// the whole text received so far for every new line, which takes seconds for the eSpeak NG
+// module's thirteen thousand voice-and-variant lines; reading the reply once is quick.
+// Each line of the reply is "249-NAME<tab>LANGUAGE<tab>VARIANT"; the last starts "249 ".
+std::optional<std::vector<std::array<std::string, 3>>> listOverSocket() {
+  char *error = nullptr;
+  SPDConnectionAddress *address = spd_get_default_address(&error);
+  free(error);
+  if (address == nullptr) return std::nullopt;
+  std::string path;
+  if (address->method == SPD_METHOD_UNIX_SOCKET && address->unix_socket_name != nullptr)
+    path = address->unix_socket_name;
+  SPDConnectionAddress__free(address);
+  sockaddr_un where{};
+  if (path.empty() || path.size() >= sizeof where.sun_path) return std::nullopt;
+  where.sun_family = AF_UNIX;
+  std::memcpy(where.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<std::array<std::string, 3>>> result;
+  const std::string request =
+      "SET SELF CLIENT_NAME vostrimal:vostrimal:voices\r\nLIST SYNTHESIS_VOICES\r\nQUIT\r\n";
+  if (connect(fd, reinterpret_cast<sockaddr *>(&where), sizeof where) == 0 &&
+      write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+    // A server that stops answering is given up rather than waited for.
+    const timeval timeout{10, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    std::string reply;
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+      const std::size_t searchFrom = reply.size() < 8 ? 0 : reply.size() - 8;
+      reply.append(buffer, static_cast<std::size_t>(n));
+      if (reply.find("\n249 ", searchFrom) != std::string::npos) break;
+    }
+    std::vector<std::array<std::string, 3>> voices;
+    bool complete = false;
+    std::size_t start = 0;
+    for (std::size_t end; (end = reply.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      const std::string_view line(reply.data() + start, end - start);
+      if (line.size() < 4 || line.substr(0, 3) != "249") continue;
+      if (line[3] == ' ') {
+        complete = true;
+        break;
+      }
+      std::array<std::string, 3> fields;
+      std::size_t from = 4;
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t tab = i < 2 ? line.find('\t', from) : std::string_view::npos;
+        fields[i] = std::string(line.substr(from, tab == std::string_view::npos ? line.npos : tab - from));
+        if (tab == std::string_view::npos) break;
+        from = tab + 1;
+      }
+      voices.push_back(std::move(fields));
+    }
+    if (complete) result = std::move(voices);
+  }
+  close(fd);
+  return result;
 }
 
 SPDConnection *open(const char *connectionName) {
@@ -66,15 +137,17 @@ void SpeechDispatcherVoices::connectAndList() {
 
   // The list, on a connection of its own so that speaking does not wait for it.
   QList<Voice> voices;
+  auto add = [&voices](const char *name, const char *language, const char *variant) {
+    if (variant != nullptr && *variant != '\0' && qstrcmp(variant, "none") != 0) return;
+    voices.append(Voice{QString::fromUtf8(name), QString::fromUtf8(language)});
+  };
   if (connection != nullptr) {
-    if (SPDConnection *lister = open("voices")) {
+    if (const auto list = listOverSocket()) {
+      for (const auto &fields : *list) add(fields[0].c_str(), fields[1].c_str(), fields[2].c_str());
+    } else if (SPDConnection *lister = open("voices")) {
       if (SPDVoice **list = spd_list_synthesis_voices(lister)) {
-        for (int i = 0; list[i] != nullptr; ++i) {
-          const char *variant = list[i]->variant;
-          if (variant != nullptr && *variant != '\0' && qstrcmp(variant, "none") != 0) continue;
-          voices.append(Voice{QString::fromUtf8(list[i]->name),
-                              QString::fromUtf8(list[i]->language)});
-        }
+        for (int i = 0; list[i] != nullptr; ++i)
+          add(list[i]->name, list[i]->language, list[i]->variant);
         free_spd_voices(list);
       }
       spd_close(lister);
