@@ -546,6 +546,32 @@ TEST(LegacyBoardReader, EmptyWorkingTextIsNeverWritten) {
   EXPECT_EQ(load.hooks, (QStringList{QStringLiteral("dialeg 0"), QStringLiteral("dialeg 1")}));
 }
 
+// Numbers at the ends of the 32-bit range are read as the board file reads them.
+TEST(LegacyBoardReader, ExtremeNumbers) {
+  RecordingMessageBoxes boxes;
+  LegacyLoad load;
+  const QString path = load.folder.path(QStringLiteral("extrem.pla"));
+  writeBytes(path,
+             "VOSTRIMAL (C)Quimbort - Projecte MORVEK 2013 - 682\r\nCOLUMNES=1\r\nFILES=1\r\n"
+             "COLOR=-0x80000000\r\nPICTURE=\"\" CAPTION=\"\" READ=\"\" LINK=\"\" MC=\"-0x80000000\" "
+             "FCHARSET=\"0\" FCOLOR=\"-2147483648\" FSIZE=\"2147483647\"\r\n");
+  const Reader::Resultat r = load.run(path);
+  ASSERT_EQ(r.estat, Reader::Estat::Convertit);
+  EXPECT_EQ(load.plafo.FrameColor, INT32_MIN);
+  EXPECT_EQ(load.plafo.casella(1, 1).FrameCellColor, 0);
+  EXPECT_EQ(load.plafo.casella(1, 1).Font.color, INT32_MIN);
+  EXPECT_EQ(load.plafo.casella(1, 1).Font.size, INT32_MAX);
+  EXPECT_EQ(readCurrent(path).FrameColor, INT32_MIN);
+
+  LegacyLoad tooBig;
+  const QString big = tooBig.folder.path(QStringLiteral("gran.pla"));
+  writeBytes(big,
+             "VOSTRIMAL (C)Quimbort - Projecte MORVEK 2013 - 682\r\nCOLUMNES=1\r\nFILES=1\r\n"
+             "COLOR=0\r\nPICTURE=\"\" CAPTION=\"\" READ=\"\" LINK=\"\" MC=\"0\" FCHARSET=\"0\" "
+             "FSIZE=\"2147483648\"\r\n");
+  EXPECT_EQ(tooBig.run(big).estat, Reader::Estat::ErrorInesperat);
+}
+
 // Lines end at CR LF, CR or LF alike; cell lines may hold fields in any spacing.
 TEST(LegacyBoardReader, LineEndsOfEveryKind) {
   RecordingMessageBoxes boxes;
