@@ -33,8 +33,9 @@ struct TextDeMissatge {
   const char16_t *catala;
 };
 constexpr TextDeMissatge kMissatges[] = {
-    {8, u"No és un fitxer amb el format VOSTRIMAL o bé és un format .pla antic. En aquest cas "
-        u"necessita actualitzar Vostrimal:"},
+    {8,
+     u"No és un fitxer amb el format VOSTRIMAL o bé és un format .pla antic. En aquest cas "
+     u"necessita actualitzar Vostrimal:"},
     {9, u"La segona fila ha d'indicar el número de columnes, COLUMNES=*"},
     {10, u"El número de columnes no és adequat"},
     {11, u"No trobo la línia on és defineix el número de columnes"},
@@ -52,7 +53,9 @@ constexpr TextDeMissatge kMissatges[] = {
 const QString kNoPucGuardar = QStringLiteral(
     "No puc guardar el fitxer i no s'han desat les modificacions. Torna a provar de fer-les.");
 
-QString siNo(bool yes) { return yes ? kSi : kNo; }
+QString siNo(bool yes) {
+  return yes ? kSi : kNo;
+}
 
 // Lines end at CR LF, at a lone CR or at a lone LF; a break at the very end adds no line.
 QStringList partirLinies(const QString &text) {
@@ -254,7 +257,7 @@ QString LegacyBoardReader::textCatala(int slot) {
 }
 
 LegacyBoardReader::Colocacio LegacyBoardReader::colocacioDinsPantalla(const Colocacio &p,
-                                                                     const QSize &screen) {
+                                                                      const QSize &screen) {
   if (screen.isEmpty()) return p;
   qint64 left = p.left;
   qint64 top = p.top;
@@ -292,16 +295,14 @@ QString LegacyBoardReader::liniaSenseEspais(qsizetype index) const {
 }
 
 void LegacyBoardReader::aplicar(Opcio opcio, bool on) {
-  switch (opcio) {
-    case Opcio::CentrarCaptions: estat_.centrarCaptions = on; break;
-    case Opcio::BarraDeBotons: estat_.barraDeBotons = on; break;
-    case Opcio::BarraMissatges: estat_.barraMissatges = on; break;
-    case Opcio::WordWrap: estat_.wordWrap = on; break;
-    case Opcio::MissatgeEscrit: estat_.missatgeEscrit = on; break;
-    case Opcio::EnviarFinestraExterna: estat_.enviarFinestraExterna = on; break;
-    case Opcio::Maximitzar: estat_.maximitzar = on; break;
-    case Opcio::SempreVisible: estat_.sempreVisible = on; break;
-  }
+  // In the order of `Opcio`.
+  static constexpr bool EstatFinestra::*kTicks[] = {
+      &EstatFinestra::centrarCaptions, &EstatFinestra::barraDeBotons,
+      &EstatFinestra::barraMissatges,  &EstatFinestra::wordWrap,
+      &EstatFinestra::missatgeEscrit,  &EstatFinestra::enviarFinestraExterna,
+      &EstatFinestra::maximitzar,      &EstatFinestra::sempreVisible,
+  };
+  estat_.*kTicks[static_cast<int>(opcio)] = on;
   if (finestra_.aplicarOpcio) finestra_.aplicarOpcio(opcio, on);
 }
 
@@ -352,11 +353,10 @@ void LegacyBoardReader::actualitzarCapcalera() {
 // Step 6.
 void LegacyBoardReader::treureComentaris() {
   if (text_.size() < 2) return;
-  text_.erase(std::remove_if(text_.begin() + 1, text_.end(),
-                             [](const QString &line) {
-                               return line.startsWith(QLatin1String("//"));
-                             }),
-              text_.end());
+  text_.erase(
+      std::remove_if(text_.begin() + 1, text_.end(),
+                     [](const QString &line) { return line.startsWith(QLatin1String("//")); }),
+      text_.end());
 }
 
 // Step 7.
@@ -502,8 +502,8 @@ void LegacyBoardReader::llegirLiniesDeBarres() {
 void LegacyBoardReader::llegirColocacio() {
   crida(finestra_.prohibirGuardarPosicio);
   Colocacio &p = estat_.placement;
-  const bool llegir = model_.NomFitxerInicial.isEmpty() ||
-                      !(estat_.noLlegirEstatBarres || estat_.sempreMaximitzat);
+  const bool llegir =
+      model_.NomFitxerInicial.isEmpty() || !(estat_.noLlegirEstatBarres || estat_.sempreMaximitzat);
   struct Item {
     const char *key;
     int Colocacio::*field;
@@ -583,9 +583,12 @@ void LegacyBoardReader::llegirCaselles() {
     // 16.3 and 16.4 An optional field that is present must be closed.
     auto optional = [&](const char *key) -> std::optional<QString> {
       switch (extreureCamp(line, pos, QLatin1String(key), &value)) {
-        case EstatCamp::Absent: return std::nullopt;
-        case EstatCamp::SenseTancar: throw ValorIlegible{};
-        case EstatCamp::Llegit: break;
+        case EstatCamp::Absent:
+          return std::nullopt;
+        case EstatCamp::SenseTancar:
+          throw ValorIlegible{};
+        case EstatCamp::Llegit:
+          break;
       }
       return value;
     };
@@ -614,8 +617,7 @@ void LegacyBoardReader::llegirOpcionsDeFinestra() {
   aplicar(Opcio::Maximitzar, false);
   aplicar(Opcio::SempreVisible, false);
   model_.MenuPlaPosition = 0;
-  for (qsizetype i = NumeroDeLiniesNoFitxes + model_.Columns * model_.Rows; i < text_.size();
-       ++i) {
+  for (qsizetype i = NumeroDeLiniesNoFitxes + model_.Columns * model_.Rows; i < text_.size(); ++i) {
     QString line = text_[i];
     if (!campsAfegits_.isEmpty() && line.endsWith(campsAfegits_)) line.chop(campsAfegits_.size());
     if (line.isEmpty()) break;

@@ -88,8 +88,10 @@ class LegacyBoardReader {
     // `CarregaAcabada` := value: false at step 1; true when a failure message ends the load.
     // After a successful or interrupted load the window's own timer sets it (`acabarCarrega`).
     std::function<void(bool)> carregaAcabada;
-    // Step 3: `NomFitxerAnterior` := the board shown until now (not called for the boards
-    // whose stored path starts with "vostrimal_menu_").
+    // Step 3: `NomFitxerAnterior` := the caller's `NomFitxerActual` as it is when the reader
+    // starts (not called when that path starts with "vostrimal_menu_"). A window that has
+    // already stored the new path there, as the load sequence does before it tries the
+    // current reader, gets the legacy board itself.
     std::function<void(const QString &)> nomFitxerAnterior;
     // Step 8: enable "Canviar la &font del text..." and "Centrar captions".
     std::function<void()> habilitarFontICentrar;

@@ -24,19 +24,18 @@ int toolConvert(const QStringList &args) {
   TPlafo plafo;
   const HeadlessLoad::Result result = HeadlessLoad::load(path, plafo);
   const QString recoded =
-      result.recoded ? QStringLiteral("; the bytes it had are in %1.bak").arg(QFileInfo(path).fileName())
-                     : QString();
+      result.recoded
+          ? QStringLiteral("; the bytes it had are in %1.bak").arg(QFileInfo(path).fileName())
+          : QString();
   switch (result.outcome) {
     case HeadlessLoad::Outcome::Current:
-      line(stdout, result.recoded
-                       ? QStringLiteral("%1: re-encoded as UTF-8%2").arg(path, recoded)
-                       : QStringLiteral("%1: already in the current format").arg(path));
+      line(stdout, result.recoded ? QStringLiteral("%1: re-encoded as UTF-8%2").arg(path, recoded)
+                                  : QStringLiteral("%1: already in the current format").arg(path));
       break;
     case HeadlessLoad::Outcome::Converted:
-      line(stdout,
-           QStringLiteral("%1: converted to the current format; the legacy file is in "
-                          "BackupOldPla%2")
-               .arg(path, recoded));
+      line(stdout, QStringLiteral("%1: converted to the current format; the legacy file is in "
+                                  "BackupOldPla%2")
+                       .arg(path, recoded));
       break;
     case HeadlessLoad::Outcome::GridOutOfRange:
       line(stderr,

@@ -24,7 +24,7 @@ enum class Outcome {
 
 struct Result {
   Outcome outcome = Outcome::Missing;
-  bool recoded = false;     // the ".bak" copy was made and the file re-encoded
+  bool recoded = false;  // the ".bak" copy was made and the file re-encoded
   bool messageShown = false;
   int legacyCellsRead = 0;  // for LegacyRefused: cell lines read before it stopped
 };

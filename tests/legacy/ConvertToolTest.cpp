@@ -147,8 +147,9 @@ TEST(ConvertTool, ExitCodes) {
 TEST(ConvertTool, CurrentBoardWithAGridOutOfRangeIsLeftAlone) {
   LegacyLoad load;
   const QString path = load.folder.path(QStringLiteral("gran.pla"));
-  const QByteArray bytes = kMark + "[Vostrimal]\r\nName=Vostrimal\r\nAutor=Quimbort\r\n\r\n"
-                                   "[Grid]\r\nColumns=30\r\nRows=2\r\n";
+  const QByteArray bytes = kMark +
+                           "[Vostrimal]\r\nName=Vostrimal\r\nAutor=Quimbort\r\n\r\n"
+                           "[Grid]\r\nColumns=30\r\nRows=2\r\n";
   writeBytes(path, bytes);
   const ToolRun run = tool({QStringLiteral("convert"), path});
   EXPECT_EQ(run.exitCode, 3);

@@ -76,8 +76,7 @@ TEST(LegacyBoardReader, Layout2013IsReadShownAndConverted) {
   const TCasella &menjar = p.casella(2, 1);
   EXPECT_EQ(menjar.Link, QStringLiteral("menjar.pla"));
   EXPECT_EQ(menjar.FrameCellColor, ColorIndex::ColorDeIndex(7));
-  expectFont(menjar.Font, 0, 16711680, -11, QStringLiteral("Verdana"), 8, false, true, true,
-             false);
+  expectFont(menjar.Font, 0, 16711680, -11, QStringLiteral("Verdana"), 8, false, true, true, false);
   EXPECT_EQ(p.casella(1, 2).Caption, QStringLiteral("Pa amb tomàquet"));  // Windows-1252
   EXPECT_EQ(p.casella(2, 2).Picture, QStringLiteral("C:\\Fotos\\Aigua.BMP"));
   EXPECT_EQ(p.casella(2, 2).FrameCellColor, ColorIndex::ColorDeIndex(15));
@@ -177,10 +176,11 @@ TEST(LegacyBoardReader, Layout2001GetsItsHeaderFromTheCurrentFont) {
                               QStringLiteral("Font Subrratllat = NO"),
                               QStringLiteral("Font Tatxat = NO"),
                           }));
-  EXPECT_TRUE(t.value(23).endsWith(QStringLiteral(" MC=\"7\" FCHARSET=\"2\"") +
-                                   QStringLiteral(" FCOLOR=\"128\" FHEIGHT=\"-12\" FNAME=\"Verdana\""
-                                                  " FSIZE=\"9\" FNEGRETA=\"SÍ\" FITALICA=\"NO\""
-                                                  " FSUBR=\"NO\" FTATXAT=\"NO\"")));
+  EXPECT_TRUE(
+      t.value(23).endsWith(QStringLiteral(" MC=\"7\" FCHARSET=\"2\"") +
+                           QStringLiteral(" FCOLOR=\"128\" FHEIGHT=\"-12\" FNAME=\"Verdana\""
+                                          " FSIZE=\"9\" FNEGRETA=\"SÍ\" FITALICA=\"NO\""
+                                          " FSUBR=\"NO\" FTATXAT=\"NO\"")));
 
   const TPlafo &p = load.plafo;
   EXPECT_EQ(p.Columns, 3);
@@ -271,9 +271,11 @@ TEST(LegacyBoardReader, FailureMessages) {
   const qsizetype cellAt = good.indexOf("PICTURE=", good.indexOf("PICTURE=") + 1);
   const QByteArray cell2 = good.mid(cellAt, good.indexOf('\r', cellAt) - cellAt);
   const QString web = Identity::WebAddress();
-  const QString notABoard = QStringLiteral(
-      "No és un fitxer amb el format VOSTRIMAL o bé és un format .pla antic. En aquest cas "
-      "necessita actualitzar Vostrimal: ") + web;
+  const QString notABoard =
+      QStringLiteral(
+          "No és un fitxer amb el format VOSTRIMAL o bé és un format .pla antic. En aquest cas "
+          "necessita actualitzar Vostrimal: ") +
+      web;
   struct Case {
     const char *from;
     const char *to;
@@ -380,9 +382,9 @@ TEST(LegacyBoardReader, UnexpectedErrorAfterCellsConvertsNothing) {
   EXPECT_EQ(readBytes(load.backupOf(path)), legacy);
   EXPECT_EQ(BoardJson::toJson(load.plafo), before);
   EXPECT_TRUE(load.plafo.NomFitxerActual.isEmpty());
-  EXPECT_EQ(load.hooks.mid(load.hooks.size() - 2),
-            (QStringList{QStringLiteral("directori ") + load.folder.path(),
-                         QStringLiteral("acabar")}));
+  EXPECT_EQ(
+      load.hooks.mid(load.hooks.size() - 2),
+      (QStringList{QStringLiteral("directori ") + load.folder.path(), QStringLiteral("acabar")}));
   EXPECT_FALSE(load.hooks.contains(QStringLiteral("carregaAcabada 1")));
   EXPECT_FALSE(load.hooks.filter(QStringLiteral("mostrar")).size());
 }
@@ -480,10 +482,10 @@ TEST(LegacyBoardReader, PlacementIsClampedToTheScreen) {
     Reader::Colocacio out;
   };
   const Case cases[] = {
-      {{1500, 700, 632, 452}, screen, {1288, 628, 632, 452}},  // past the right and bottom edges
-      {{-40, -5, 632, 452}, screen, {0, 0, 632, 452}},         // negative left and top
-      {{10, 10, 2500, 1200}, screen, {0, 0, 2500, 1200}},      // wider than the screen
-      {{1500, 700, 632, 452}, QSize(), {1500, 700, 632, 452}}, // no screen
+      {{1500, 700, 632, 452}, screen, {1288, 628, 632, 452}},   // past the right and bottom edges
+      {{-40, -5, 632, 452}, screen, {0, 0, 632, 452}},          // negative left and top
+      {{10, 10, 2500, 1200}, screen, {0, 0, 2500, 1200}},       // wider than the screen
+      {{1500, 700, 632, 452}, QSize(), {1500, 700, 632, 452}},  // no screen
       {{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, screen, {0, 0, INT32_MAX, INT32_MAX}},
       {{INT32_MIN, 0, INT32_MIN, 10}, screen, {0, 0, INT32_MIN, 10}},
   };
@@ -551,10 +553,11 @@ TEST(LegacyBoardReader, ExtremeNumbers) {
   RecordingMessageBoxes boxes;
   LegacyLoad load;
   const QString path = load.folder.path(QStringLiteral("extrem.pla"));
-  writeBytes(path,
-             "VOSTRIMAL (C)Quimbort - Projecte MORVEK 2013 - 682\r\nCOLUMNES=1\r\nFILES=1\r\n"
-             "COLOR=-0x80000000\r\nPICTURE=\"\" CAPTION=\"\" READ=\"\" LINK=\"\" MC=\"-0x80000000\" "
-             "FCHARSET=\"0\" FCOLOR=\"-2147483648\" FSIZE=\"2147483647\"\r\n");
+  writeBytes(
+      path,
+      "VOSTRIMAL (C)Quimbort - Projecte MORVEK 2013 - 682\r\nCOLUMNES=1\r\nFILES=1\r\n"
+      "COLOR=-0x80000000\r\nPICTURE=\"\" CAPTION=\"\" READ=\"\" LINK=\"\" MC=\"-0x80000000\" "
+      "FCHARSET=\"0\" FCOLOR=\"-2147483648\" FSIZE=\"2147483647\"\r\n");
   const Reader::Resultat r = load.run(path);
   ASSERT_EQ(r.estat, Reader::Estat::Convertit);
   EXPECT_EQ(load.plafo.FrameColor, INT32_MIN);

@@ -13,13 +13,15 @@ namespace {
 using Reader = LegacyBoardReader;
 
 // Pieces that steer the parser into its branches.
+// clang-format off
 const QByteArray kPieces[] = {
     "\"", "=", " ", "\r\n", "\r", "\n", "<", ">", "//", "SÍ", "NO", "S", "0", "-1", "21", "22",
-    "99", "2147483648", "-2147483649", "0x7FFFFFFF", "-0x80000000", "0x", "MC=\"", "FCHARSET=\"", "FNAME=\"",
-    "PICTURE=\"", "CAPTION=\"", "READ=\"", "LINK=\"", "COLUMNES=", "FILES=", "COLOR=",
+    "99", "2147483648", "-2147483649", "0x7FFFFFFF", "-0x80000000", "0x", "MC=\"", "FCHARSET=\"",
+    "FNAME=\"", "PICTURE=\"", "CAPTION=\"", "READ=\"", "LINK=\"", "COLUMNES=", "FILES=", "COLOR=",
     "CAPTION CENTRAT = ", "Font Name = ", "FontIt", "BARRA BOTONS = ", "NÓMES LLETRES = ",
     "POSICIÓ LEFT = ", "PlafoMAXIMIZED", "PlafoALWAYSVISIBLE", "VOSTRIMAL", "294", "\xCD", "\xC3",
     "\xEF\xBB\xBF", QByteArray(1, '\0')};
+// clang-format on
 
 QByteArray mutate(QByteArray bytes, std::mt19937 &random) {
   auto below = [&random](qsizetype n) {
@@ -68,7 +70,7 @@ QByteArray mutate(QByteArray bytes, std::mt19937 &random) {
 
 TEST(LegacyFuzz, MalformedBoardsNeverCrashNorReplaceTheLegacyFile) {
   const char *const fixtures[] = {"layout2013.pla", "layout2005.pla", "layout2001.pla",
-                                  "comments.pla", "color99.pla", "missing_font_lines.pla"};
+                                  "comments.pla",   "color99.pla",    "missing_font_lines.pla"};
   QList<QByteArray> seeds;
   for (const char *name : fixtures)
     seeds.append(TestSupport::readBytes(

@@ -28,16 +28,21 @@ struct LegacyLoad {
     f.nomFitxerAnterior = [this](const QString &p) { hooks << QStringLiteral("anterior ") + p; };
     f.habilitarFontICentrar = [this] { hooks << QStringLiteral("habilitar"); };
     f.aplicarOpcio = [this](Reader::Opcio o, bool on) {
-      static const char *const names[] = {"CentrarCaptions", "BarraDeBotons", "BarraMissatges",
-                                          "WordWrap",        "MissatgeEscrit", "EnviarFinestraExterna",
-                                          "Maximitzar",      "SempreVisible"};
+      static const char *const names[] = {
+          "CentrarCaptions", "BarraDeBotons",         "BarraMissatges", "WordWrap",
+          "MissatgeEscrit",  "EnviarFinestraExterna", "Maximitzar",     "SempreVisible"};
       hooks << QStringLiteral("%1 %2").arg(QLatin1String(names[static_cast<int>(o)])).arg(on);
     };
-    f.fontDeCaptions = [this](const CellFont &font) { hooks << QStringLiteral("font ") + font.name; };
+    f.fontDeCaptions = [this](const CellFont &font) {
+      hooks << QStringLiteral("font ") + font.name;
+    };
     f.prohibirGuardarPosicio = [this] { hooks << QStringLiteral("prohibir"); };
     f.mostrarPlafo = [this](const Reader::Colocacio &p) {
-      hooks << QStringLiteral("mostrar %1 %2 %3 %4").arg(p.left).arg(p.top).arg(p.width).arg(
-                   p.height);
+      hooks << QStringLiteral("mostrar %1 %2 %3 %4")
+                   .arg(p.left)
+                   .arg(p.top)
+                   .arg(p.width)
+                   .arg(p.height);
     };
     f.acabarCarrega = [this] { hooks << QStringLiteral("acabar"); };
     f.directoriActual = [this](const QString &d) { hooks << QStringLiteral("directori ") + d; };

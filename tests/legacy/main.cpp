@@ -1,6 +1,7 @@
 // Test entry point with a Qt core application (the tool tests start processes).
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
