@@ -5,7 +5,12 @@
 
 #include "app/Tools.h"
 #include "platform/x11/NumLock.h"
+#include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Windows.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 TEST(X11Windows, FindsAWindowByPartOfItsTitleWithCaseCounting) {
   QWidget window;
@@ -24,13 +29,27 @@ TEST(X11Windows, FindsAWindowByPartOfItsTitleWithCaseCounting) {
   EXPECT_NE(X11Windows::BuscarFinestra(QStringLiteral("Non-commercial")), 0u);
 }
 
+namespace {
+
+void pressNumLock() {
+  Display *display = X11Connection::display();
+  const KeyCode code = XKeysymToKeycode(display, XK_Num_Lock);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+}
+
+}  // namespace
+
 TEST(NumLock, IsSwitchedOffUnlessKept) {
-  if (!NumLock::isOn()) {
-    // Switch it on first, through the same key the program sends.
-    NumLock::DesactivarBloqNum(false);  // does nothing while off
-    EXPECT_FALSE(NumLock::isOn());
-    GTEST_SKIP() << "Num Lock starts off on this X server";
-  }
+  ASSERT_NE(X11Connection::display(), nullptr);
+  if (NumLock::isOn()) pressNumLock();
+  ASSERT_FALSE(NumLock::isOn());
+  NumLock::DesactivarBloqNum(false);  // off stays off: no key is sent
+  EXPECT_FALSE(NumLock::isOn());
+
+  pressNumLock();
+  ASSERT_TRUE(NumLock::isOn());
   NumLock::DesactivarBloqNum(true);
   Tools::EsperarMs(100);
   EXPECT_TRUE(NumLock::isOn());

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Runs the X11 platform tests under a private X server with Num Lock switched on.
+# Runs the X11 platform tests under a private X server .
 source "$VOSTRIMAL_E2E_LIB"
 start_x
-xdotool key Num_Lock
 QT_QPA_PLATFORM=xcb "$1"

@@ -25,7 +25,7 @@ void DesactivarBloqNum(bool keepNumLock) {
   if (code == 0) return;
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
-  XFlush(display);
+  XSync(display, False);
 }
 
 }  // namespace NumLock
