@@ -62,8 +62,8 @@ bool FitxerIniPla::parseInteger(const QString &text, int *value) {
     bool ok = false;
     const quint32 bits = digits.toUInt(&ok, 16);
     if (!ok) return false;
-    const auto signedBits = static_cast<qint32>(bits);
-    *value = negative ? -signedBits : signedBits;
+    // Negated as a bit pattern too: "-0x80000000" must not overflow a signed negation.
+    *value = static_cast<qint32>(negative ? 0u - bits : bits);
     return true;
   }
   if (s.isEmpty()) return false;
