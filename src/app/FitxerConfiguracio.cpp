@@ -40,6 +40,11 @@ bool FitxerConfiguracio::flush() {
   dirty_ = false;
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(doc_.toText().toUtf8());
+  const QByteArray bytes = doc_.toText().toUtf8();
+  // A short write (full disk) must not replace the configuration with part of it.
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();  // the temporary file is discarded
+    return false;
+  }
   return file.commit();
 }

@@ -140,8 +140,12 @@ bool RecodificarAUtf8(const QString &path) {
   const QString text = TextEncoding::decodeUtf8OrWindows1252(bytes);
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write("\xEF\xBB\xBF");
-  out.write(text.toUtf8());
+  const QByteArray encoded = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+  // A short write (full disk) must not replace the file with part of it.
+  if (out.write(encoded) != encoded.size()) {
+    out.cancelWriting();  // the temporary file is discarded
+    return false;
+  }
   return out.commit();
 }
 

@@ -120,7 +120,12 @@ bool FitxerIniPla::write() {
   if (!file.open(QIODevice::WriteOnly)) return lastWriteOk_ = false;
   QByteArray bytes("\xEF\xBB\xBF");
   bytes += doc_.toText().toUtf8();
-  file.write(bytes);
+  // A full disk can take only part of the bytes without raising an error; committing then
+  // would replace the board with its first half.
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();  // the temporary file is discarded
+    return lastWriteOk_ = false;
+  }
   return lastWriteOk_ = file.commit();
 }
 

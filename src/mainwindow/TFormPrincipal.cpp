@@ -367,8 +367,8 @@ void TFormPrincipal::FormClose() {
     text += EditEscriure->toPlainText() + QStringLiteral("\r\n");
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly)) {
-      out.write(text.toUtf8());
-      out.commit();
+      const QByteArray bytes = text.toUtf8();
+      if (out.write(bytes) == bytes.size()) out.commit();  // a short write keeps the old log
     }
   }
 
