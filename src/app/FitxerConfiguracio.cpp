@@ -1,8 +1,8 @@
 #include "app/FitxerConfiguracio.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 void FitxerConfiguracio::Obrir(const QString &path) {
@@ -38,13 +38,5 @@ bool FitxerConfiguracio::Escriure(const QString &section, const QString &key,
 
 bool FitxerConfiguracio::flush() {
   dirty_ = false;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = doc_.toText().toUtf8();
-  // A short write (full disk) must not replace the configuration with part of it.
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();  // the temporary file is discarded
-    return false;
-  }
-  return file.commit();
+  return AtomicWrite::replaceFile(path_, doc_.toText().toUtf8());
 }

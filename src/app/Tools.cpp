@@ -3,9 +3,9 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 namespace Tools {
@@ -138,15 +138,7 @@ bool RecodificarAUtf8(const QString &path) {
   const QByteArray bytes = in.readAll();
   in.close();
   const QString text = TextEncoding::decodeUtf8OrWindows1252(bytes);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  const QByteArray encoded = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-  // A short write (full disk) must not replace the file with part of it.
-  if (out.write(encoded) != encoded.size()) {
-    out.cancelWriting();  // the temporary file is discarded
-    return false;
-  }
-  return out.commit();
+  return AtomicWrite::replaceFile(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
 }
 
 }  // namespace Tools

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 bool FitxerIniPla::ObrirFitxerPla(const QString &path) {
@@ -116,17 +116,9 @@ bool FitxerIniPla::EscriureBoolea(const QString &section, const QString &key, bo
 
 bool FitxerIniPla::write() {
   dirty_ = false;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return lastWriteOk_ = false;
   QByteArray bytes("\xEF\xBB\xBF");
   bytes += doc_.toText().toUtf8();
-  // A full disk can take only part of the bytes without raising an error; committing then
-  // would replace the board with its first half.
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();  // the temporary file is discarded
-    return lastWriteOk_ = false;
-  }
-  return lastWriteOk_ = file.commit();
+  return lastWriteOk_ = AtomicWrite::replaceFile(path_, bytes);
 }
 
 bool FitxerIniPla::endBatch() {
