@@ -520,6 +520,7 @@ TEST(BoardWrite, CaptionsKeepTheirBlanksAndABarComesBackAsALineBreak) {
       {"; no comment", "Caption=\"; no comment\"", "; no comment"},
       {"[Grid]", "Caption=\"[Grid]\"", "[Grid]"},
       {"Què? Ñ €", "Caption=\"Què? Ñ €\"", "Què? Ñ €"},
+      {"😀 menjar", "Caption=\"😀 menjar\"", "😀 menjar"},
   };
   for (const auto &c : cases) {
     TPlafo p;

@@ -58,6 +58,18 @@ TEST(BoardJson, KeysOrderAndEscapesAreExact) {
   EXPECT_EQ(cell[QStringLiteral("link")].toString(), one.Link);
 }
 
+TEST(BoardJson, CharactersBeyondTheBasicPlaneStayWhole) {
+  TPlafo p;
+  p.Columns = p.Rows = 1;
+  p.casella(1, 1).Caption = QString::fromUtf8("😀 menjar 𝄞");
+  const QByteArray json = BoardJson::toJson(p);
+  EXPECT_TRUE(json.contains("\"caption\":\"\xF0\x9F\x98\x80 menjar \xF0\x9D\x84\x9E\""))
+      << json.toStdString();
+  const QJsonObject cell =
+      QJsonDocument::fromJson(json).object()[QStringLiteral("cells")].toArray()[0].toObject();
+  EXPECT_EQ(cell[QStringLiteral("caption")].toString(), p.casella(1, 1).Caption);
+}
+
 TEST(BoardJson, CellsRunInNumberOrderRowByRow) {
   TPlafo p;
   p.Columns = 3;
