@@ -14,7 +14,9 @@ namespace {
 using TestSupport::readBytes;
 using TestSupport::TempFolder;
 
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString u(const char *utf8) {
+  return QString::fromUtf8(utf8);
+}
 const QString kVostrimal = QStringLiteral("vostrimal");
 
 TEST(FitxerConfiguracio, AWindows1252FileReadsSoThatSiMatches) {

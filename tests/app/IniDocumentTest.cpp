@@ -6,7 +6,9 @@
 
 namespace {
 
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString u(const char *utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 // The value of `key` in `section`, or "(missing)".
 QString valueOf(const IniDocument &doc, const char *section, const char *key) {
@@ -15,42 +17,42 @@ QString valueOf(const IniDocument &doc, const char *section, const char *key) {
 }
 
 TEST(IniDocument, ParsingRules) {
-  const IniDocument doc = IniDocument::parse(
-      u("Before=ignored\r\n"
-        "[First]\r\n"
-        "Key=value\r\n"
-        "  Padded  =   value with blanks inside   \r\n"
-        "Equals=a=b=c\r\n"
-        "Empty=\r\n"
-        "NoEquals\r\n"
-        "; Commented=out\r\n"
-        "   ;Indented=comment\r\n"
-        "\r\n"
-        "\t Tabbed\t=\tx\t\r\n"
-        "Repeated=first\r\n"
-        "Repeated=second\r\n"
-        "[ Second ]\r\n"
-        "=no name\r\n"
-        "Quoted=\"  q  \"\r\n"
-        "[first]\r\n"
-        "Later=merged\r\n"
-        "Key=not this\r\n"));
+  const IniDocument doc =
+      IniDocument::parse(u("Before=ignored\r\n"
+                           "[First]\r\n"
+                           "Key=value\r\n"
+                           "  Padded  =   value with blanks inside   \r\n"
+                           "Equals=a=b=c\r\n"
+                           "Empty=\r\n"
+                           "NoEquals\r\n"
+                           "; Commented=out\r\n"
+                           "   ;Indented=comment\r\n"
+                           "\r\n"
+                           "\t Tabbed\t=\tx\t\r\n"
+                           "Repeated=first\r\n"
+                           "Repeated=second\r\n"
+                           "[ Second ]\r\n"
+                           "=no name\r\n"
+                           "Quoted=\"  q  \"\r\n"
+                           "[first]\r\n"
+                           "Later=merged\r\n"
+                           "Key=not this\r\n"));
   const struct {
     const char *section, *key, *expected;
   } cases[] = {
       {"First", "Before", "(missing)"},  // before the first section
       {"First", "Key", "value"},
-      {"FIRST", "KEY", "value"},          // names ignore case
+      {"FIRST", "KEY", "value"},  // names ignore case
       {"first", "key", "value"},
       {"First", "Padded", "value with blanks inside"},
-      {"First", "Equals", "a=b=c"},       // the first "=" splits
+      {"First", "Equals", "a=b=c"},  // the first "=" splits
       {"First", "Empty", ""},
-      {"First", "NoEquals", ""},          // a key without a value
+      {"First", "NoEquals", ""},  // a key without a value
       {"First", "; Commented", "(missing)"},
       {"First", "Commented", "(missing)"},
       {"First", ";Indented", "(missing)"},
       {"First", "Tabbed", "x"},
-      {"First", "Repeated", "first"},     // the first one counts
+      {"First", "Repeated", "first"},  // the first one counts
       {"Second", "", "no name"},
       {"second", "Quoted", "\"  q  \""},  // quotes are the board reader's business
       {"First", "Later", "merged"},       // a repeated section joins the first
@@ -80,7 +82,8 @@ TEST(IniDocument, SettingKeepsPlacesAndAppendsNewKeysAndSections) {
   doc.set(u("a"), u("Y"), u("20"));
   doc.set(u("A"), u("w"), u("4"));
   doc.set(u("C"), u("v"), u("5"));
-  EXPECT_EQ(doc.toText(), u("[A]\r\nx=1\r\ny=20\r\nw=4\r\n\r\n[B]\r\nz=3\r\n\r\n[C]\r\nv=5\r\n\r\n"));
+  EXPECT_EQ(doc.toText(),
+            u("[A]\r\nx=1\r\ny=20\r\nw=4\r\n\r\n[B]\r\nz=3\r\n\r\n[C]\r\nv=5\r\n\r\n"));
   doc.removeKey(u("A"), u("X"));
   doc.removeSection(u("b"));
   EXPECT_EQ(doc.toText(), u("[A]\r\ny=20\r\nw=4\r\n\r\n[C]\r\nv=5\r\n\r\n"));

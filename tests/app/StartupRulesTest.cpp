@@ -11,7 +11,9 @@
 
 namespace {
 
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString u(const char *utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 TEST(StartupRules, AllArgumentsAreJoinedWithOneBlank) {
   const struct {
@@ -20,10 +22,11 @@ TEST(StartupRules, AllArgumentsAreJoinedWithOneBlank) {
   } cases[] = {
       {{}, ""},
       {{u("inici.pla")}, "inici.pla"},
-      {{u("/home/maria/Els meus"), u("plafons/inici.pla")}, "/home/maria/Els meus plafons/inici.pla"},
+      {{u("/home/maria/Els meus"), u("plafons/inici.pla")},
+       "/home/maria/Els meus plafons/inici.pla"},
       {{u("a"), u("b"), u("c.pla")}, "a b c.pla"},
       {{u("dos  "), u("blancs.pla")}, "dos   blancs.pla"},  // blanks inside are kept
-      {{u("final.pla"), u("")}, "final.pla"},                // trailing blanks dropped
+      {{u("final.pla"), u("")}, "final.pla"},               // trailing blanks dropped
       {{u(""), u("")}, ""},
       {{u(" inici.pla")}, " inici.pla"},
   };
@@ -59,8 +62,10 @@ TEST(ProgramFolder, VostrimalHomeWinsAndIsCreatedWithATrailingSlash) {
   const QByteArray old = qgetenv("VOSTRIMAL_HOME");
   qputenv("VOSTRIMAL_HOME", QFile::encodeName(home));
   const QString folder = ProgramFolder::resolve(dir.path());
-  if (old.isNull()) qunsetenv("VOSTRIMAL_HOME");
-  else qputenv("VOSTRIMAL_HOME", old);
+  if (old.isNull())
+    qunsetenv("VOSTRIMAL_HOME");
+  else
+    qputenv("VOSTRIMAL_HOME", old);
   EXPECT_EQ(folder, home + u'/');
   EXPECT_TRUE(QDir(home).exists());
 }

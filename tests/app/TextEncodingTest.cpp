@@ -18,6 +18,8 @@ TEST(TextEncoding, Utf8Validity) {
       {"two bytes", "\xC3\xA9", true},
       {"three bytes", "\xE2\x82\xAC", true},
       {"four bytes", "\xF0\x9F\x98\x80", true},
+      {"smallest three bytes", "\xE0\xA0\x80", true},
+      {"smallest four bytes", "\xF0\x90\x80\x80", true},
       {"last before surrogates", "\xED\x9F\xBF", true},
       {"first after surrogates", "\xEE\x80\x80", true},
       {"largest code point", "\xF4\x8F\xBF\xBF", true},
@@ -36,7 +38,10 @@ TEST(TextEncoding, Utf8Validity) {
       {"F5", "\xF5\x80\x80\x80", false},
       {"FF", "\xFF", false},
       {"Windows-1252 SÍ", "S\xCD", false},
-      {"Windows-1252 à then a", "\xE0" "a", false},
+      {"Windows-1252 à then a",
+       "\xE0"
+       "a",
+       false},
   };
   for (const auto &c : cases) EXPECT_EQ(TextEncoding::isValidUtf8(c.bytes), c.valid) << c.name;
 }
@@ -82,12 +87,17 @@ TEST(TextEncoding, DecodingAFile) {
   EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252("S\xC3\x8D"), si);
   // Anything else is the ANSI code page.
   EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252("S\xCD"), si);
-  EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252("\x93" "cometes\x94 \x80"),
+  EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252("\x93"
+                                                  "cometes\x94 \x80"),
             QString::fromUtf8("“cometes” €"));
   EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252(""), QString());
 
-  EXPECT_EQ(TextEncoding::decodeUtf8("\xEF\xBB\xBF" "abc"), QStringLiteral("abc"));
-  EXPECT_EQ(TextEncoding::decodeUtf8("a\xFF" "b"), QStringLiteral("a\uFFFDb"));
+  EXPECT_EQ(TextEncoding::decodeUtf8("\xEF\xBB\xBF"
+                                     "abc"),
+            QStringLiteral("abc"));
+  EXPECT_EQ(TextEncoding::decodeUtf8("a\xFF"
+                                     "b"),
+            QStringLiteral("a\uFFFDb"));
   EXPECT_TRUE(TextEncoding::hasUtf8Bom("\xEF\xBB\xBF"));
   EXPECT_FALSE(TextEncoding::hasUtf8Bom("\xEF\xBB"));
 }

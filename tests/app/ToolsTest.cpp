@@ -16,7 +16,9 @@ using TestSupport::readBytes;
 using TestSupport::TempFolder;
 using TestSupport::writeBytes;
 
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString u(const char *utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 TEST(Tools, MajusculesAsciiChangesOnlyAsciiLetters) {
   EXPECT_EQ(Tools::MajusculesAscii(u("abc xyz ÀàçÇ ñ 123 <inici>")),
@@ -45,10 +47,14 @@ TEST(Tools, ExtensioDeAndEsFitxerPla) {
     const char *path, *extension;
     bool board;
   } cases[] = {
-      {"plafo.pla", "pla", true},       {"PLAFO.PLA", "PLA", true},
-      {"x.Pla", "Pla", true},           {".pla", "pla", true},
-      {"plafo", "", false},             {"x.", "", false},
-      {"a.pla.bak", "bak", false},      {"x.plan", "plan", false},
+      {"plafo.pla", "pla", true},
+      {"PLAFO.PLA", "PLA", true},
+      {"x.Pla", "Pla", true},
+      {".pla", "pla", true},
+      {"plafo", "", false},
+      {"x.", "", false},
+      {"a.pla.bak", "bak", false},
+      {"x.plan", "plan", false},
       {"dir.v2/plafo", "v2/plafo", false},  // the text after the last "."
       {"", "", false},
   };
@@ -63,13 +69,13 @@ TEST(Tools, SubstituirTotSearchesAgainFromTheStart) {
     const char *text, *what, *with, *expected;
   } cases[] = {
       {"a||b", "|", "\r", "a\r\rb"},
-      {"aab", "ab", "b", "b"},          // the replacement makes a new occurrence
+      {"aab", "ab", "b", "b"},  // the replacement makes a new occurrence
       {"abcbcc", "bc", "", "ac"},
       {"xxx", "x", "", ""},
       {"sense", "|", "\r", "sense"},
       {"", "a", "b", ""},
-      {"abc", "", "z", "abc"},          // nothing to look for
-      {"aXa", "a", "aa", "aaXaa"},      // "with" holds "what": one pass, no endless loop
+      {"abc", "", "z", "abc"},      // nothing to look for
+      {"aXa", "a", "aa", "aaXaa"},  // "with" holds "what": one pass, no endless loop
   };
   for (const auto &c : cases)
     EXPECT_EQ(Tools::SubstituirTot(u(c.text), u(c.what), u(c.with)), u(c.expected))
@@ -82,23 +88,27 @@ TEST(Tools, TreureEspaisSaltsAEspaisTreureFinsAAndTokenDe) {
 
   const struct {
     const char *text, *expected;
-  } breaks[] = {{"a\r\nb", "a b"},     {"a\r\n\r\nb", "a  b"}, {"a\rb", "a\rb"},
-                {"a\nb", "a\nb"},       {"a\r\r\nb", "a\r b"},  {"\r\n", " "}};
-  for (const auto &c : breaks)
-    EXPECT_EQ(Tools::SaltsAEspais(u(c.text)), u(c.expected)) << c.text;
+  } breaks[] = {{"a\r\nb", "a b"}, {"a\r\n\r\nb", "a  b"}, {"a\rb", "a\rb"},
+                {"a\nb", "a\nb"},  {"a\r\r\nb", "a\r b"},  {"\r\n", " "}};
+  for (const auto &c : breaks) EXPECT_EQ(Tools::SaltsAEspais(u(c.text)), u(c.expected)) << c.text;
 
   const struct {
     const char *text, *expected;
-  } afterLast[] = {{"<INICI>hola", "hola"}, {"a>b>c", "c"},        {"sense", "sense"},
-                   {"fi>", ""},             {"> hola ", " hola "}, {"", ""}};
-  for (const auto &c : afterLast)
-    EXPECT_EQ(Tools::TreureFinsA(u(c.text)), u(c.expected)) << c.text;
+  } afterLast[] = {{"<INICI>hola", "hola"}, {"a>b>c", "c"}, {"sense", "sense"}, {"fi>", ""},
+                   {"> hola ", " hola "},   {"", ""}};
+  for (const auto &c : afterLast) EXPECT_EQ(Tools::TreureFinsA(u(c.text)), u(c.expected)) << c.text;
 
   const struct {
     const char *text, *expected;
-  } tokens[] = {{"abc<INICI>def", "<INICI>"}, {"<A><B>", "<A>"}, {"x>y<z>", ""},
-                {"<abc", ""},                 {"abc>", ""},      {"abc", ""},
-                {"", ""},                     {"<>", "<>"},      {"a<b<c>d", "<b<c>"}};
+  } tokens[] = {{"abc<INICI>def", "<INICI>"},
+                {"<A><B>", "<A>"},
+                {"x>y<z>", ""},
+                {"<abc", ""},
+                {"abc>", ""},
+                {"abc", ""},
+                {"", ""},
+                {"<>", "<>"},
+                {"a<b<c>d", "<b<c>"}};
   for (const auto &c : tokens) EXPECT_EQ(Tools::TokenDe(u(c.text)), u(c.expected)) << c.text;
 }
 

@@ -195,8 +195,8 @@ TEST(BoardRead, OnlyFalseHidesAndAMissingSectionGivesAnEmptyVisibleCell) {
     int number;
     const char *visible;
     bool shown;
-  } cases[] = {{1, "0", true},     {2, "FALSE", true},  {3, "true", true},
-               {4, "true", true},  {5, "false", false}, {6, "", true}};
+  } cases[] = {{1, "0", true},    {2, "FALSE", true},  {3, "true", true},
+               {4, "true", true}, {5, "false", false}, {6, "", true}};
   for (const auto &c : cases) {
     const TCasella &cell = p.casellaNumero(c.number);
     EXPECT_EQ(cell.Visible, QString::fromLatin1(c.visible)) << "cell " << c.number;
@@ -289,7 +289,9 @@ struct Refusal {
   QByteArray bytes;  // empty: the fixture of that name is used
   ReadResult expected;
 };
-void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
+void PrintTo(const Refusal &r, std::ostream *os) {
+  *os << r.name;
+}
 
 QByteArray boardBytes(const QByteArray &name, const QByteArray &autor, const QByteArray &columns,
                       const QByteArray &rows) {
@@ -309,8 +311,8 @@ TEST_P(BoardRefused, LeavesTheModelAndTheFileUntouched) {
   if (!r.bytes.isEmpty()) writeBytes(path, r.bytes);
   const QByteArray fileBefore = readBytes(path);
 
-  TPlafo plafo = load(dir.copyFixture(QStringLiteral("board/every-field.pla"),
-                                      QStringLiteral("loaded.pla")));
+  TPlafo plafo =
+      load(dir.copyFixture(QStringLiteral("board/every-field.pla"), QStringLiteral("loaded.pla")));
   plafo.casella(1, 0).Caption = QStringLiteral("a symbol in the message bar");
   const TPlafo modelBefore = plafo;
 
@@ -332,29 +334,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"author_missing", boardBytes("Vostrimal", "", "1", "1"), ReadResult::NotABoard},
         Refusal{"empty_file", QByteArray(kBom), ReadResult::NotABoard}),
     [](const testing::TestParamInfo<Refusal> &info) {
-      return QString::fromLatin1(info.param.name).replace(u'-', u'_').replace(u'.', u'_')
+      return QString::fromLatin1(info.param.name)
+          .replace(u'-', u'_')
+          .replace(u'.', u'_')
           .toStdString();
     });
 
 INSTANTIATE_TEST_SUITE_P(
     GridOutsideOneToTwentyOne, BoardRefused,
-    testing::Values(
-        Refusal{"columns_0", boardBytes("Vostrimal", "Quimbort", "0", "2"),
-                ReadResult::GridOutOfRange},
-        Refusal{"columns_22", boardBytes("Vostrimal", "Quimbort", "22", "2"),
-                ReadResult::GridOutOfRange},
-        Refusal{"columns_negative", boardBytes("Vostrimal", "Quimbort", "-1", "2"),
-                ReadResult::GridOutOfRange},
-        Refusal{"rows_0", boardBytes("Vostrimal", "Quimbort", "2", "0"),
-                ReadResult::GridOutOfRange},
-        Refusal{"rows_22", boardBytes("Vostrimal", "Quimbort", "2", "22"),
-                ReadResult::GridOutOfRange},
-        Refusal{"rows_negative", boardBytes("Vostrimal", "Quimbort", "2", "-3"),
-                ReadResult::GridOutOfRange},
-        Refusal{"rows_hex_22", boardBytes("Vostrimal", "Quimbort", "2", "0x16"),
-                ReadResult::GridOutOfRange},
-        Refusal{"both_huge", boardBytes("Vostrimal", "Quimbort", "100000", "100000"),
-                ReadResult::GridOutOfRange}),
+    testing::Values(Refusal{"columns_0", boardBytes("Vostrimal", "Quimbort", "0", "2"),
+                            ReadResult::GridOutOfRange},
+                    Refusal{"columns_22", boardBytes("Vostrimal", "Quimbort", "22", "2"),
+                            ReadResult::GridOutOfRange},
+                    Refusal{"columns_negative", boardBytes("Vostrimal", "Quimbort", "-1", "2"),
+                            ReadResult::GridOutOfRange},
+                    Refusal{"rows_0", boardBytes("Vostrimal", "Quimbort", "2", "0"),
+                            ReadResult::GridOutOfRange},
+                    Refusal{"rows_22", boardBytes("Vostrimal", "Quimbort", "2", "22"),
+                            ReadResult::GridOutOfRange},
+                    Refusal{"rows_negative", boardBytes("Vostrimal", "Quimbort", "2", "-3"),
+                            ReadResult::GridOutOfRange},
+                    Refusal{"rows_hex_22", boardBytes("Vostrimal", "Quimbort", "2", "0x16"),
+                            ReadResult::GridOutOfRange},
+                    Refusal{"both_huge", boardBytes("Vostrimal", "Quimbort", "100000", "100000"),
+                            ReadResult::GridOutOfRange}),
     [](const testing::TestParamInfo<Refusal> &info) { return std::string(info.param.name); });
 
 TEST(BoardRefusedToo, AMissingFileFailsTheIdentificationAndIsNotCreated) {
@@ -478,8 +481,8 @@ TEST(BoardWrite, LayoutOrderMarkAndLineEndsAreExact) {
           "Visible=\r\n\r\n");
   EXPECT_EQ(withoutMoment(bytes.mid(kBom.size())), expected);
   // The moment of writing is there.
-  EXPECT_TRUE(QString::fromUtf8(bytes).contains(QRegularExpression(
-      QStringLiteral("\r\nDate \\.pla=[^\r\n]+\r\nTime \\.pla=[^\r\n]+\r\n"))));
+  EXPECT_TRUE(QString::fromUtf8(bytes).contains(
+      QRegularExpression(QStringLiteral("\r\nDate \\.pla=[^\r\n]+\r\nTime \\.pla=[^\r\n]+\r\n"))));
 }
 
 TEST(BoardWrite, ThreeByTwoWritesExactlySixCellSections) {
@@ -493,13 +496,12 @@ TEST(BoardWrite, ThreeByTwoWritesExactlySixCellSections) {
   TempFolder dir;
   const QString path = dir.path(QStringLiteral("six.pla"));
   ASSERT_TRUE(write(p, path));
-  EXPECT_EQ(sectionNames(path),
-            (QStringList{QStringLiteral("Vostrimal"), QStringLiteral("Position"),
-                         QStringLiteral("Grid"), QStringLiteral("Grid Font"),
-                         QStringLiteral("Menu Options 2"), QStringLiteral("Cell 1"),
-                         QStringLiteral("Cell 2"), QStringLiteral("Cell 3"),
-                         QStringLiteral("Cell 4"), QStringLiteral("Cell 5"),
-                         QStringLiteral("Cell 6")}));
+  EXPECT_EQ(
+      sectionNames(path),
+      (QStringList{QStringLiteral("Vostrimal"), QStringLiteral("Position"), QStringLiteral("Grid"),
+                   QStringLiteral("Grid Font"), QStringLiteral("Menu Options 2"),
+                   QStringLiteral("Cell 1"), QStringLiteral("Cell 2"), QStringLiteral("Cell 3"),
+                   QStringLiteral("Cell 4"), QStringLiteral("Cell 5"), QStringLiteral("Cell 6")}));
   EXPECT_FALSE(QString::fromUtf8(readBytes(path)).contains(QStringLiteral("outside")));
 }
 
@@ -529,8 +531,9 @@ TEST(BoardWrite, CaptionsKeepTheirBlanksAndABarComesBackAsALineBreak) {
     TempFolder dir;
     const QString path = dir.path(QStringLiteral("caption.pla"));
     ASSERT_TRUE(write(p, path));
-    EXPECT_TRUE(QString::fromUtf8(readBytes(path))
-                    .contains(QStringLiteral("\n") + QString::fromUtf8(c.inFile) + QStringLiteral("\r\n")))
+    EXPECT_TRUE(
+        QString::fromUtf8(readBytes(path))
+            .contains(QStringLiteral("\n") + QString::fromUtf8(c.inFile) + QStringLiteral("\r\n")))
         << c.caption;
     EXPECT_EQ(load(path).casella(1, 1).Caption, QString::fromUtf8(c.readBack)) << c.caption;
   }
@@ -562,7 +565,8 @@ TEST(BoardWrite, ATextToReadKeepsOnlyWhatFollowsItsLastAngleBracket) {
 
 TEST(BoardWrite, TheWriterLeavesNoTemporaryFileBehind) {
   TempFolder dir;
-  const QString path = dir.copyFixture(QStringLiteral("board/every-field.pla"), QStringLiteral("b.pla"));
+  const QString path =
+      dir.copyFixture(QStringLiteral("board/every-field.pla"), QStringLiteral("b.pla"));
   ASSERT_TRUE(write(everyFieldBoard(), path));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList{QStringLiteral("b.pla")});
@@ -580,10 +584,11 @@ TEST(BoardWrite, WhileABoardIsLoadingTheWriterRefusesWithAMessage) {
   RecordingMessageBoxes boxes;
   EXPECT_FALSE(write(p, existing));
   EXPECT_FALSE(write(p, absent));
-  EXPECT_EQ(boxes.shown, (QStringList{
-                             QStringLiteral("Vull desar quan encara no he obert el fitxer anterior"),
-                             QStringLiteral("Vull desar quan encara no he obert el fitxer anterior"),
-                         }));
+  EXPECT_EQ(boxes.shown,
+            (QStringList{
+                QStringLiteral("Vull desar quan encara no he obert el fitxer anterior"),
+                QStringLiteral("Vull desar quan encara no he obert el fitxer anterior"),
+            }));
   EXPECT_EQ(readBytes(existing), before);
   EXPECT_FALSE(QFile::exists(absent));
 }

@@ -43,7 +43,8 @@ TEST(BoardJson, KeysOrderAndEscapesAreExact) {
       R"("font":{"charset":0,"color":-16777208,"height":0,"name":"Arial","size":0,"bold":false,"italic":false,"underline":false,"strikeOut":false},)"
       R"("visible":"false"},)"
       R"({"number":2,"column":2,"row":1,"picture":"","caption":"dos","read":"","link":"","specialFunction":"","frameCellColor":0,)"
-      R"("font":)" + font + R"(,"visible":""}]})";
+      R"("font":)" +
+      font + R"(,"visible":""}]})";
   const QByteArray json = BoardJson::toJson(p);
   EXPECT_EQ(json, expected);
 

@@ -108,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourRow{8, 8388736, u"Morat"}, ColourRow{9, 1262987, u"Marró"},
                     ColourRow{10, 10526880, u"Gris"}, ColourRow{11, 9879250, u"Beig"},
                     ColourRow{12, 3080345, u"Granate"}, ColourRow{13, 15391130, u"Blau cel"},
-                    ColourRow{14, 12384725, u"Verd aigua"},
-                    ColourRow{15, 5091619, u"Verd fosc"}));
+                    ColourRow{14, 12384725, u"Verd aigua"}, ColourRow{15, 5091619, u"Verd fosc"}));
 
 TEST(FrameColourTableEdges, ValuesOutsideTheTableGiveBlackOrIndexZero) {
   // The colour of an index is red + 256 x green + 65536 x blue.
@@ -128,8 +127,8 @@ TEST(CellVisibility, OnlyTheExactLowerCaseFalseHides) {
   const struct {
     const char *visible;
     bool shown;
-  } cases[] = {{"false", false}, {"true", true},   {"", true},        {"False", true},
-               {"FALSE", true},  {"0", true},      {" false", true},  {"false ", true},
+  } cases[] = {{"false", false}, {"true", true}, {"", true},       {"False", true},
+               {"FALSE", true},  {"0", true},    {" false", true}, {"false ", true},
                {"no", true},     {"fals", true}};
   for (const auto &c : cases) {
     TCasella cell;
@@ -171,8 +170,7 @@ TEST(CellClearing, EmptiesTheTextsOfRowsOneToTwentyOneAndKeepsColoursFontsAndRow
         EXPECT_EQ(cell.Picture, tag + QStringLiteral(".png"));
       } else {
         EXPECT_TRUE(cell.Picture.isEmpty() && cell.Caption.isEmpty() && cell.Read.isEmpty() &&
-                    cell.Link.isEmpty() && cell.SpecialFunction.isEmpty() &&
-                    cell.Visible.isEmpty())
+                    cell.Link.isEmpty() && cell.SpecialFunction.isEmpty() && cell.Visible.isEmpty())
             << tag;
       }
       EXPECT_EQ(cell.FrameCellColor, column * 100 + row) << tag;

@@ -24,9 +24,14 @@ TEST(FileNames, WhichNamesCarryAFolder) {
   const struct {
     const char *name;
     bool folder;
-  } cases[] = {{"casa.png", false},        {"fotos/casa.png", true}, {"fotos\\casa.png", true},
-               {"C:\\casa.png", true},     {"c:casa.png", true},     {"/tmp/casa.png", true},
-               {"", false},                {"Bon dia.wav", false}};
+  } cases[] = {{"casa.png", false},
+               {"fotos/casa.png", true},
+               {"fotos\\casa.png", true},
+               {"C:\\casa.png", true},
+               {"c:casa.png", true},
+               {"/tmp/casa.png", true},
+               {"", false},
+               {"Bon dia.wav", false}};
   for (const auto &c : cases)
     EXPECT_EQ(FileNames::hasFolder(QString::fromUtf8(c.name)), c.folder) << c.name;
 }
@@ -64,8 +69,7 @@ TEST_F(FileNamesResolve, AWindowsPathIsLookedUpBesideTheBoard) {
 
 TEST_F(FileNamesResolve, AnAbsolutePathIsLookedUpIgnoringLetterCase) {
   const QString written = dir.path(QStringLiteral("fotos/ANIMALS/gat.png"));
-  EXPECT_EQ(FileNames::resolve(written, QStringLiteral("/elsewhere")),
-            in("Fotos/Animals/Gat.PNG"));
+  EXPECT_EQ(FileNames::resolve(written, QStringLiteral("/elsewhere")), in("Fotos/Animals/Gat.PNG"));
 }
 
 TEST_F(FileNamesResolve, AMissingFileGivesTheNameAsWrittenInTheFolder) {

@@ -162,11 +162,10 @@ TEST(FitxerIniPlaRead, BooleansAreIntegersOtherThanZeroAndAnythingElseGivesTheDe
     bool whenDefaultFalse;
     bool whenDefaultTrue;
   } cases[] = {
-      {"1", true, true},       {"0", false, false},       {"2", true, true},
-      {"-1", true, true},      {"0x0", false, false},     {"0x10", true, true},
-      {"true", false, true},   {"TRUE", false, true},     {"false", false, true},
-      {"yes", false, true},    {"SÍ", false, true},       {"", false, true},
-      {"1.0", false, true},    {" 1", true, true},
+      {"1", true, true},      {"0", false, false},  {"2", true, true},     {"-1", true, true},
+      {"0x0", false, false},  {"0x10", true, true}, {"true", false, true}, {"TRUE", false, true},
+      {"false", false, true}, {"yes", false, true}, {"SÍ", false, true},   {"", false, true},
+      {"1.0", false, true},   {" 1", true, true},
   };
   for (const auto &c : cases) {
     TempFolder dir;
@@ -198,12 +197,12 @@ TEST(FitxerIniPlaWrite, EachSingleWriteIsOnDiskAtOnce) {
     EXPECT_EQ(reader.LlegirEnter(QStringLiteral("Grid"), QStringLiteral("Frame Color"), 0), 7);
   }
 
-  ASSERT_TRUE(editor.EscriureEnter(QStringLiteral("Cell 1"), QStringLiteral("Font Color"),
-                                   -16777208));
-  ASSERT_TRUE(editor.EscriureBoolea(QStringLiteral("Cell 1"), QStringLiteral("Font fsItalic"),
-                                    true));
-  ASSERT_TRUE(editor.EscriureBoolea(QStringLiteral("Cell 1"), QStringLiteral("Font fsBold"),
-                                    false));
+  ASSERT_TRUE(
+      editor.EscriureEnter(QStringLiteral("Cell 1"), QStringLiteral("Font Color"), -16777208));
+  ASSERT_TRUE(
+      editor.EscriureBoolea(QStringLiteral("Cell 1"), QStringLiteral("Font fsItalic"), true));
+  ASSERT_TRUE(
+      editor.EscriureBoolea(QStringLiteral("Cell 1"), QStringLiteral("Font fsBold"), false));
   const QString text = QString::fromUtf8(readBytes(path));
   EXPECT_TRUE(text.contains(QStringLiteral("\r\nFont Color=-16777208\r\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("\r\nFont fsItalic=1\r\n")));

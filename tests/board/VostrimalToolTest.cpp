@@ -53,8 +53,8 @@ QByteArray gridBoard(const QByteArray &columns) {
 
 TEST(VostrimalToolDump, PrintsTheBoardAsJsonAndExitsZero) {
   TempFolder dir;
-  const ToolRun run = tool({QStringLiteral("dump"),
-                        dir.copyFixture(QStringLiteral("board/every-field.pla"))});
+  const ToolRun run =
+      tool({QStringLiteral("dump"), dir.copyFixture(QStringLiteral("board/every-field.pla"))});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
@@ -62,11 +62,10 @@ TEST(VostrimalToolDump, PrintsTheBoardAsJsonAndExitsZero) {
   const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
   ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
   const QJsonObject board = doc.object();
-  EXPECT_EQ(board.keys(),
-            (QStringList{QStringLiteral("cells"), QStringLiteral("columns"),
-                         QStringLiteral("frameColor"), QStringLiteral("gridFont"),
-                         QStringLiteral("options"), QStringLiteral("position"),
-                         QStringLiteral("rows")}));
+  EXPECT_EQ(board.keys(), (QStringList{QStringLiteral("cells"), QStringLiteral("columns"),
+                                       QStringLiteral("frameColor"), QStringLiteral("gridFont"),
+                                       QStringLiteral("options"), QStringLiteral("position"),
+                                       QStringLiteral("rows")}));
   EXPECT_EQ(board[QStringLiteral("columns")].toInt(), 2);
   EXPECT_EQ(board[QStringLiteral("frameColor")].toInt(), 7);
   EXPECT_EQ(board[QStringLiteral("position")].toObject()[QStringLiteral("left")].toInt(), 10);
@@ -90,7 +89,9 @@ struct Failure {
   const char *name;
   int exitCode;
 };
-void PrintTo(const Failure &f, std::ostream *os) { *os << f.name; }
+void PrintTo(const Failure &f, std::ostream *os) {
+  *os << f.name;
+}
 
 class VostrimalToolFailure : public testing::TestWithParam<Failure> {};
 
@@ -139,9 +140,9 @@ TEST_P(VostrimalToolFailure, RewriteWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(ExitCodes, VostrimalToolFailure,
                          testing::Values(Failure{"missing", 1}, Failure{"folder", 1},
-                                         Failure{"name-lower-case", 2},
-                                         Failure{"wrong-author", 2}, Failure{"legacy", 2},
-                                         Failure{"grid_0", 3}, Failure{"grid_22", 3}),
+                                         Failure{"name-lower-case", 2}, Failure{"wrong-author", 2},
+                                         Failure{"legacy", 2}, Failure{"grid_0", 3},
+                                         Failure{"grid_22", 3}),
                          [](const testing::TestParamInfo<Failure> &info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
@@ -163,8 +164,8 @@ TEST(VostrimalToolRewrite, WritesABoardThatDumpsTheSame) {
 TEST(VostrimalToolRewrite, AnOutputThatCannotBeWrittenExitsOne) {
   TempFolder dir;
   const QString input = dir.copyFixture(QStringLiteral("board/every-field.pla"));
-  const ToolRun run = tool({QStringLiteral("rewrite"), input,
-                        dir.path(QStringLiteral("no such folder/out.pla"))});
+  const ToolRun run =
+      tool({QStringLiteral("rewrite"), input, dir.path(QStringLiteral("no such folder/out.pla"))});
   EXPECT_EQ(run.exitCode, 1);
   expectOneErrorLine(run);
 }

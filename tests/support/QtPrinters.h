@@ -9,9 +9,12 @@
 inline void PrintTo(const QString &text, std::ostream *os) {
   *os << '"';
   for (const QChar ch : text) {
-    if (ch == u'\r') *os << "\\r";
-    else if (ch == u'\n') *os << "\\n";
-    else *os << QString(ch).toStdString();
+    if (ch == u'\r')
+      *os << "\\r";
+    else if (ch == u'\n')
+      *os << "\\n";
+    else
+      *os << QString(ch).toStdString();
   }
   *os << '"';
 }

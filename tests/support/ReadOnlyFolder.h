@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <csignal>
 
 // Makes a folder refuse new files for the object's lifetime. Permission bits alone do not
 // stop a process running as root (as CI does), so when they are not enough the folder is also
