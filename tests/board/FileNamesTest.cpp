@@ -65,6 +65,7 @@ TEST_F(FileNamesResolve, NamesAreFoundAsWrittenOrIgnoringLetterCase) {
 TEST_F(FileNamesResolve, AWindowsPathIsLookedUpBesideTheBoard) {
   EXPECT_EQ(resolve("C:\\Users\\Maria\\Plafons\\casa.png"), in("Casa.png"));
   EXPECT_EQ(resolve("D:\\CASA.PNG"), in("Casa.png"));
+  EXPECT_EQ(resolve("C:casa.png"), in("Casa.png"));
 }
 
 TEST_F(FileNamesResolve, AnAbsolutePathIsLookedUpIgnoringLetterCase) {
