@@ -3,6 +3,7 @@
 #include <QString>
 #include <initializer_list>
 
+#include "QtPrinters.h"
 #include "calculator/Calculadora.h"
 
 namespace {
