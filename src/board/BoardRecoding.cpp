@@ -1,8 +1,8 @@
 #include "board/BoardRecoding.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 #include "app/Tools.h"
 
@@ -17,11 +17,7 @@ Resultat RecodificarSiCal(const QString &path) {
     return Resultat::JaTeMarca;
   in.close();
 
-  QSaveFile copy(path + QStringLiteral(".bak"));
-  if (copy.open(QIODevice::WriteOnly)) {
-    copy.write(bytes);
-    copy.commit();
-  }
+  AtomicWrite::replaceFile(path + QStringLiteral(".bak"), bytes);
   return Tools::RecodificarAUtf8(path) ? Resultat::Recodificat : Resultat::NoRecodificat;
 }
 

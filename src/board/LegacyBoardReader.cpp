@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
+#include "app/AtomicWrite.h"
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "app/Tools.h"
@@ -117,11 +117,13 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
   campsAfegits_.clear();
   textsDeCaselles_.clear();
   missatgeMostrat_.clear();
+  missatgeSlot_ = 0;
 
   auto resultat = [this](Estat estat, bool desat) {
     Resultat r;
     r.estat = estat;
     r.missatge = missatgeMostrat_;
+    r.missatgeSlot = missatgeSlot_;
     r.desat = desat;
     r.casellesLlegides = casellesLlegides_;
     r.finestra = estat_;
@@ -240,10 +242,7 @@ bool LegacyBoardReader::DesarFitxerFormatVell() {
       bytes = TextEncoding::toWindows1252(joined);
       break;
   }
-  QSaveFile out(model_.NomFitxerActual);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(bytes);
-  return out.commit();
+  return AtomicWrite::replaceFile(model_.NomFitxerActual, bytes);
 }
 
 QString LegacyBoardReader::textCatala(int slot) {
@@ -277,6 +276,7 @@ QString LegacyBoardReader::missatge(int slot) const {
 
 void LegacyBoardReader::mostrarMissatge(int slot) {
   missatgeMostrat_ = missatge(slot);
+  missatgeSlot_ = slot;
   MessageBoxes::current().Informacio(missatgeMostrat_);
 }
 
@@ -315,10 +315,7 @@ void LegacyBoardReader::ferCopiaDeSeguretat(const QString &path) {
   if (!in.open(QIODevice::ReadOnly)) return;
   const QByteArray bytes = in.readAll();
   if (in.error() != QFileDevice::NoError) return;
-  QSaveFile out(folder.filePath(kCarpetaCopia + u'/' + info.fileName()));
-  if (!out.open(QIODevice::WriteOnly)) return;
-  out.write(bytes);
-  out.commit();
+  AtomicWrite::replaceFile(folder.filePath(kCarpetaCopia + u'/' + info.fileName()), bytes);
 }
 
 // Step 3. A file that cannot be read is an unexpected error.

@@ -130,6 +130,7 @@ class LegacyBoardReader {
   struct Resultat {
     Estat estat = Estat::Refusat;
     QString missatge;          // the failure message shown, empty when none was
+    int missatgeSlot = 0;      // its `Missatge` slot, 0 when none was shown
     bool desat = false;        // the board in the current format replaced the legacy file
     int casellesLlegides = 0;  // cell lines read in full
     EstatFinestra finestra;    // the window's state at the end of the load
@@ -220,6 +221,7 @@ class LegacyBoardReader {
   QString FoNe, FoIt, FoSu, FoTa;
   int casellesLlegides_ = 0;
   QString missatgeMostrat_;
+  int missatgeSlot_ = 0;
   QString campsAfegits_;  // the fields step 15 appended to every line from the first cell on
   struct TextsDeCasella {
     QString picture, caption, read, link;

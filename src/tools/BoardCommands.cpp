@@ -45,7 +45,7 @@ int readBoard(const QString &path, TPlafo &plafo) {
 // A ".pla" board is read the way the program loads it, from a copy in a temporary folder, so
 // that the original is never re-encoded or converted: a legacy board is converted there and
 // the converted copy read back, as it will read once the program has opened it.
-// Exit codes as `readBoard`, and 4 when the legacy reader refuses the board.
+// Exit codes as `readBoard`, and 4 for a legacy board the legacy reader refuses.
 int readBoardCopy(const QString &path, TPlafo &plafo) {
   const QFileInfo info(path);
   QTemporaryDir folder;

@@ -53,7 +53,7 @@ int toolConvert(const QStringList &args) {
       break;
     case HeadlessLoad::Outcome::Missing:
     case HeadlessLoad::Outcome::Unreadable:
-    case HeadlessLoad::Outcome::NotAPla:
+    case HeadlessLoad::Outcome::NotABoard:
       break;  // the load's own message is on standard error
   }
   return HeadlessLoad::exitCode(result.outcome);

@@ -30,7 +30,7 @@ Result load(const QString &path, TPlafo &plafo) {
 
   if (!Tools::EsFitxerPla(path)) {
     show(LegacyBoardReader::textCatala(LegacyBoardReader::kNoEsFormatVostrimal));
-    result.outcome = Outcome::NotAPla;
+    result.outcome = Outcome::NotABoard;
     return result;
   }
 
@@ -51,7 +51,9 @@ Result load(const QString &path, TPlafo &plafo) {
       const LegacyBoardReader::Resultat legacy = reader.CarregarDadesFitxerAntic(path);
       result.messageShown = !legacy.missatge.isEmpty();
       result.legacyCellsRead = legacy.casellesLlegides;
-      if (legacy.estat != LegacyBoardReader::Estat::Convertit)
+      if (legacy.missatgeSlot == LegacyBoardReader::kNoEsFormatVostrimal)
+        result.outcome = Outcome::NotABoard;
+      else if (legacy.estat != LegacyBoardReader::Estat::Convertit)
         result.outcome = Outcome::LegacyRefused;
       else
         result.outcome = legacy.desat ? Outcome::Converted : Outcome::WriteFailed;
@@ -71,7 +73,7 @@ int exitCode(Outcome outcome) {
     case Outcome::Unreadable:
     case Outcome::WriteFailed:
       return 1;
-    case Outcome::NotAPla:
+    case Outcome::NotABoard:
       return 2;
     case Outcome::GridOutOfRange:
       return 3;

@@ -16,9 +16,9 @@ enum class Outcome {
   Converted,       // a legacy board, read and written over in the current format
   Missing,         // no such file
   Unreadable,      // the file cannot be read
-  NotAPla,         // the extension is not "pla"
+  NotABoard,       // not a ".pla", or a ".pla" that is neither a current nor a legacy board
   GridOutOfRange,  // a current board whose grid lies outside 1..21: left as it is
-  LegacyRefused,   // the legacy reader refused the file or met an unreadable value
+  LegacyRefused,   // a legacy board the reader refused, or in which it met an unreadable value
   WriteFailed,     // a legacy board read but not written in the current format
 };
 
@@ -33,8 +33,7 @@ struct Result {
 Result load(const QString &path, TPlafo &plafo);
 
 // The exit code of vostrimal-tool for an outcome: 0 loaded or converted, 1 missing,
-// unreadable or not written, 2 not a ".pla", 3 grid outside 1..21, 4 refused by the legacy
-// reader.
+// unreadable or not written, 2 not a board, 3 grid outside 1..21, 4 a legacy board refused.
 int exitCode(Outcome outcome);
 
 }  // namespace HeadlessLoad

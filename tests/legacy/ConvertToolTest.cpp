@@ -114,8 +114,10 @@ TEST(ConvertTool, ExitCodes) {
       {"ansi_current.pla", "d.pla", 0, "", true, true},
       {"too_few_cells.pla", "e.pla", 4, "Hi ha un PICTURE=\"\" mal formatat", false, true},
       {"bad_value_after_cells.pla", "f.pla", 4, "cell line 3", false, true},
-      {"layout2013.pla", "g.txt", 2, "No és un fitxer amb el format VOSTRIMAL", false, false},
-      {nullptr, "h.pla", 1, "No trobo aquest fitxer", false, false},
+      {"layout2013.pla", "h.txt", 2, "No és un fitxer amb el format VOSTRIMAL", false, false},
+      // A ".pla" that is no board at all: not a board either.
+      {"not_a_board.pla", "i.pla", 2, "No és un fitxer amb el format VOSTRIMAL", false, true},
+      {nullptr, "j.pla", 1, "No trobo aquest fitxer", false, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.as);
@@ -133,7 +135,8 @@ TEST(ConvertTool, ExitCodes) {
     if (c.exitCode == 0) {
       EXPECT_TRUE(run.err.isEmpty());
     }
-    if (QLatin1String(c.as) == QLatin1String("c.pla") || c.exitCode == 2) {
+    // Untouched: a current board with the mark, and whatever fails without a ".bak".
+    if (QLatin1String(c.as) == QLatin1String("c.pla") || (c.exitCode != 0 && !c.bakAfter)) {
       EXPECT_EQ(readBytes(path), before);
     }
     // A refused legacy board is still the legacy board (re-encoded, never converted).
