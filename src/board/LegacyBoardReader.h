@@ -154,10 +154,11 @@ class LegacyBoardReader {
     kNoTroboFitxer = 22,
   };
 
-  // `fitxer` is the board-file access layer used by the final save; it must not be open.
-  // Without a window (the hooks empty, the window state at its defaults).
-  LegacyBoardReader(TPlafo &plafo, FitxerIniPla &fitxer);
+  // `plafo` is the board the load fills (its `GridFont` is the caption font when the load
+  // starts); `fitxer` is the board-file access layer the final save uses, not open.
   LegacyBoardReader(TPlafo &plafo, FitxerIniPla &fitxer, Finestra finestra, EstatFinestra estat);
+  // Without a window: the hooks empty, the window state at its defaults.
+  LegacyBoardReader(TPlafo &plafo, FitxerIniPla &fitxer);
 
   Resultat CarregarDadesFitxerAntic(const QString &path);
 
