@@ -94,9 +94,12 @@ bool ScanState::pasLinial(const ScanInputs &in, const Linies &l, ScanEffects &ou
   const bool saltarMissatge = l.barraMissatges && o.MenuEscaneigNopassarBarraEscriureElMissatge;
   const int darreraLinia = saltarMissatge ? NombreLinies - 2 : NombreLinies - 1;
 
-  // B.2
-  if (!l.esLiniaDeBotons(LiniaEscaneig) && ColumnaEscaneig > 0 &&
-      l.dinsDelPlafo(ColumnaEscaneig, l.fila(LiniaEscaneig)))
+  // B.2 Restore the position being left. The button bar's panels are restored too, or the
+  // last button would stay highlighted beside the next cell; the pointer placement colours
+  // them again while the scan stays on the bar.
+  if (l.esLiniaDeBotons(LiniaEscaneig))
+    out.append(ScanEffect::of(Kind::RestaurarPanells));
+  else if (ColumnaEscaneig > 0 && l.dinsDelPlafo(ColumnaEscaneig, l.fila(LiniaEscaneig)))
     out.append(ScanEffect::cell(Kind::RestaurarMarc, ColumnaEscaneig, l.fila(LiniaEscaneig)));
 
   // B.3 Nowhere to stop: the search below would never end. A message bar that the scan
