@@ -12,9 +12,9 @@ struct ScanOptions {
   // How the scan walks.
   bool MenuSenseEscaneigVertical = false;  // linear mode: cell by cell through all lines
   bool MenuEscaneigNopassarBarraEscriureElMissatge = false;
-  bool MenuMissatgeEscrit = false;                // text mode: "Última" is offered
-  bool MenuEnviarTeclesAFinestraExterna = false;  // chosen cells go to another window
-  bool MenuEscaneigDirigit = false;               // directed scanning: switches step
+  bool MenuMissatgeEscrit = false;                             // text mode: "Última" is offered
+  bool MenuEnviarTeclesAFinestraExterna = false;               // chosen cells go to another window
+  bool MenuEscaneigDirigit = false;                            // directed scanning: switches step
   bool MenuEscaneigAutomaticActivatAmbClicDretPremut = false;  // steps only while right is held
 
   // What a step shows and says.

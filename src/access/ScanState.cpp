@@ -73,8 +73,8 @@ ScanEffects ScanState::CanviLlocEscaneig(const ScanInputs &in) {
     const QString text = ScanCells::TextDeLectura(
         cell, o.MenuQuanEsLlegeixiLaFitxaOnEstTobaElMouseEsLlegeixElCaption);
     if (!text.isEmpty()) {
-      ScanEffect read = ScanEffect::cell(Kind::LlegirCasella, ColumnaEscaneig,
-                                         l.fila(LiniaEscaneig));
+      ScanEffect read =
+          ScanEffect::cell(Kind::LlegirCasella, ColumnaEscaneig, l.fila(LiniaEscaneig));
       read.text = text;
       out.append(read);
     }
@@ -110,7 +110,7 @@ bool ScanState::pasLinial(const ScanInputs &in, const Linies &l, ScanEffects &ou
 
   // B.4
   for (;;) {
-    const int llargada = l.esLiniaDeBotons(LiniaEscaneig)    ? kBotons
+    const int llargada = l.esLiniaDeBotons(LiniaEscaneig)     ? kBotons
                          : l.esLiniaDeMissatge(LiniaEscaneig) ? 1
                                                               : l.plafo.Columns;
     const int anterior = ColumnaEscaneig;
@@ -155,8 +155,8 @@ void ScanState::pasLiniaICasella(const ScanInputs &in, const Linies &l, ScanEffe
 
     // C.2.3 Skip lines with nothing to offer. The message-bar test reads only whether the bar
     // is shown, so with the no-message-bar option the last row of cells stops the search.
-    const bool buscar = ScanCells::HiHaCasellaEscanejable(l.plafo) || l.barraBotons ||
-                        l.barraMissatges;
+    const bool buscar =
+        ScanCells::HiHaCasellaEscanejable(l.plafo) || l.barraBotons || l.barraMissatges;
     if (!l.esLiniaDeBotons(LiniaEscaneig) && buscar) {
       for (int tried = 0; tried < NombreLinies; ++tried) {
         if (l.liniaAmbCasellaEscanejable(LiniaEscaneig)) break;
@@ -196,7 +196,8 @@ void ScanState::pasLiniaICasella(const ScanInputs &in, const Linies &l, ScanEffe
       // C.3.4
       if (ColumnaEscaneig >= 1 && ColumnaEscaneig <= l.plafo.Columns) {
         out.append(ScanEffect::cell(Kind::ResaltarMarc, ColumnaEscaneig, row));
-        if (o.MenuEnEscaneigNomesMostrarCasellaActiva && l.plafo.casella(ColumnaEscaneig, row).visible())
+        if (o.MenuEnEscaneigNomesMostrarCasellaActiva &&
+            l.plafo.casella(ColumnaEscaneig, row).visible())
           out.append(ScanEffect::cell(Kind::MostrarCasella, ColumnaEscaneig, row));
       }
     }
@@ -238,7 +239,8 @@ void ScanState::ressaltarLinia(const ScanInputs &in, const Linies &l, ScanEffect
   for (int column = 1; column <= l.plafo.Columns; ++column) {
     if (!l.dinsDelPlafo(column, row)) continue;
     out.append(ScanEffect::cell(Kind::ResaltarMarc, column, row));
-    if (in.opcions.MenuEnEscaneigNomesMostrarCasellaActiva && l.plafo.casella(column, row).visible())
+    if (in.opcions.MenuEnEscaneigNomesMostrarCasellaActiva &&
+        l.plafo.casella(column, row).visible())
       out.append(ScanEffect::cell(Kind::MostrarCasella, column, row));
   }
 }

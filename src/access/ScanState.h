@@ -26,7 +26,7 @@ class ScanState {
   bool NoCanviarDeLloc = false;        // stay on the remembered cell for one more tick
   int ColumnaNoCanviar = 0;            // the remembered cell, (0, 0) when there is none
   int FilaNoCanviar = 0;
-  bool LecturaPermesa = true;              // the reading under the pointer may speak
+  bool LecturaPermesa = true;            // the reading under the pointer may speak
   qint64 ProximCanviEscaneigPermes = 0;  // switching on or off is refused before this (ms)
 
   // Back before the first line.

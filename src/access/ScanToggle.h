@@ -15,12 +15,12 @@ struct ScanToggle {
   Outcome outcome = Outcome::SenseContingut;
 
   // Before the lockout test, whenever the board has content.
-  bool restorePanels = false;           // the nine button-bar panels take the normal colour
-  bool rememberPointer = false;         // scanning was off: DarreraPosicioRatoli := pointer,
-  QPoint pointer;                       //   CasellaDelRatoli := (-1, -1)
-  bool switchOffTabletSwap = false;     // run "Tablet. Intercanviar la barra de missatges..."
-  bool switchOffHoldInCell = false;     // run "Tablet. Clic a l'estar el mouse down..."
-  bool uncheckEditWithLeftClick = false; // uncheck "Tablet. Edició amb el clic esquerra"
+  bool restorePanels = false;             // the nine button-bar panels take the normal colour
+  bool rememberPointer = false;           // scanning was off: DarreraPosicioRatoli := pointer,
+  QPoint pointer;                         //   CasellaDelRatoli := (-1, -1)
+  bool switchOffTabletSwap = false;       // run "Tablet. Intercanviar la barra de missatges..."
+  bool switchOffHoldInCell = false;       // run "Tablet. Clic a l'estar el mouse down..."
+  bool uncheckEditWithLeftClick = false;  // uncheck "Tablet. Edició amb el clic esquerra"
 
   // Switching off.
   bool defaultCursor = false;    // every cell picture gets the default cursor

@@ -65,8 +65,8 @@ TEST(ScanCells, TheReadingDropsTheBracedPartAndEverythingUpToTheLastBracket) {
       {"", "Hola", false, "Hola"},
       {"<A>x<B>aigua", "Beure", false, "aigua"},
       {"vull {amb gest} menjar", "M", false, "vull  menjar"},
-      {"a}b{c", "C", false, "a}b{c"},      // no "}" after the "{": nothing removed
-      {"a{b}c{d}e", "C", false, "ac{d}e"},    // only the first braced part
+      {"a}b{c", "C", false, "a}b{c"},       // no "}" after the "{": nothing removed
+      {"a{b}c{d}e", "C", false, "ac{d}e"},  // only the first braced part
       {"{tot}", "Caption", false, "Caption"},
       {"<CASA>", "Inici", false, "Inici"},
       {"so.wav", "Gos", false, "so.wav"},

@@ -1,8 +1,9 @@
 // The scan controller with a recording window, a scripted speech and a recording pointer:
 // the timer's rhythm, the presses, the menus' lockout and directed scanning's extra step.
+#include <gtest/gtest.h>
+
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "ScanTestBoard.h"
 #include "access/ScanController.h"
@@ -119,7 +120,7 @@ TEST(ScanController, StartingRunsTheTimerAndEachTickStepsAndRestartsIt) {
   f.window.opcions.TextDecimesScan = QStringLiteral("100");
   f.controller.ActivarEscaneigAutomatic();  // off
   EXPECT_FALSE(f.timer.isActive());
-  EXPECT_TRUE(f.highlighted().isEmpty());  // the layout gives every frame its normal look
+  EXPECT_TRUE(f.highlighted().isEmpty());   // the layout gives every frame its normal look
   f.controller.ActivarEscaneigAutomatic();  // on again
   EXPECT_EQ(f.timer.interval(), 10000);
 }

@@ -134,8 +134,8 @@ TEST(ScanStep, MessageBarIsTheLastLineUnlessTheNoMessageBarOptionIsOn) {
   ScanOptions linearWith = withBars(false, true);
   linearWith.MenuSenseEscaneigVertical = true;
   Scanner linear({"##", "##"}, linearWith);
-  EXPECT_EQ(linear.steps(6), L({"cell 1,1", "cell 2,1", "cell 1,2", "cell 2,2", "message",
-                                "cell 1,1"}));
+  EXPECT_EQ(linear.steps(6),
+            L({"cell 1,1", "cell 2,1", "cell 1,2", "cell 2,2", "message", "cell 1,1"}));
 }
 
 TEST(ScanStep, WithTheNoMessageBarOptionAnEmptyLastRowStillStopsTheSkipping) {

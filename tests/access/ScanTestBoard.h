@@ -10,7 +10,9 @@
 #include "board/TPlafo.h"
 
 // Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os) {
+  *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &list, std::ostream *os) {
   *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
 }
@@ -87,13 +89,18 @@ struct Scanner {
     const ScanChoice choice = estat.ClickEnEscaneigAutomatic(in);
     apply(choice.efectes);
     switch (choice.kind) {
-      case ScanChoice::Kind::Res: return QStringLiteral("nothing");
-      case ScanChoice::Kind::Linia: return QStringLiteral("line");
-      case ScanChoice::Kind::LlegirMissatge: return QStringLiteral("read message");
-      case ScanChoice::Kind::Boto: return QStringLiteral("button %1").arg(choice.boto);
+      case ScanChoice::Kind::Res:
+        return QStringLiteral("nothing");
+      case ScanChoice::Kind::Linia:
+        return QStringLiteral("line");
+      case ScanChoice::Kind::LlegirMissatge:
+        return QStringLiteral("read message");
+      case ScanChoice::Kind::Boto:
+        return QStringLiteral("button %1").arg(choice.boto);
       case ScanChoice::Kind::Casella:
         return QStringLiteral("cell %1,%2").arg(choice.column).arg(choice.row);
-      case ScanChoice::Kind::BarraMissatges: return QStringLiteral("message bar");
+      case ScanChoice::Kind::BarraMissatges:
+        return QStringLiteral("message bar");
     }
     return {};
   }
@@ -116,8 +123,7 @@ struct Scanner {
       if (panels.size() == 1) return QStringLiteral("button %1").arg(panels[0]);
       if (!panels.isEmpty()) return QStringLiteral("some buttons");
       const bool bar = in.opcions.MenuVeureBarraDeBotons;
-      if (in.opcions.MenuEscriureElMissatge &&
-          estat.LiniaEscaneig == plafo.Rows + (bar ? 1 : 0))
+      if (in.opcions.MenuEscriureElMissatge && estat.LiniaEscaneig == plafo.Rows + (bar ? 1 : 0))
         return QStringLiteral("message");
       return QStringLiteral("nothing");
     }
@@ -127,8 +133,7 @@ struct Scanner {
       return QStringLiteral("cell %1,%2").arg(frames[0].x()).arg(frames[0].y());
     const int row = frames[0].y();
     bool wholeRow = !oneCell && frames.size() == plafo.Columns;
-    for (int i = 0; i < frames.size() && wholeRow; ++i)
-      wholeRow = frames[i] == QPoint(i + 1, row);
+    for (int i = 0; i < frames.size() && wholeRow; ++i) wholeRow = frames[i] == QPoint(i + 1, row);
     if (wholeRow) return QStringLiteral("row %1").arg(row);
     QStringList list;
     for (const QPoint &f : frames) list << QStringLiteral("%1,%2").arg(f.x()).arg(f.y());

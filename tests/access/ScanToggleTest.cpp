@@ -105,7 +105,7 @@ TEST(ScanToggle, SoundAndKeyInputsFollowTheirOptions) {
     bool startLevel, startStereo, startKey;
   } cases[] = {
       {true, false, false, false, false, true, false, false},
-      {true, true, false, false, true, true, false, false},  // the level input wins
+      {true, true, false, false, true, true, false, false},     // the level input wins
       {false, true, false, false, false, false, false, false},  // stereo needs directed
       {false, true, false, false, true, false, true, false},
       {false, false, true, false, false, false, false, true},
