@@ -5,14 +5,12 @@
 #include <QStringList>
 #include <ostream>
 
+#include "QtPrinters.h"
 #include "access/ScanHighlight.h"
 #include "access/ScanState.h"
 #include "board/TPlafo.h"
 
-// Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString &text, std::ostream *os) {
-  *os << '"' << text.toStdString() << '"';
-}
+// Readable failure messages for lists of texts (texts themselves: QtPrinters.h).
 inline void PrintTo(const QStringList &list, std::ostream *os) {
   *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
 }
