@@ -148,7 +148,7 @@ void ScanState::pasLiniaICasella(const ScanInputs &in, const Linies &l, ScanEffe
 
   if (FaseVertical) {
     // C.2.1 Restore the line being left.
-    restaurarLinia(in, l, out);
+    restaurarLinia(l, out);
 
     // C.2.2
     LiniaEscaneig = (LiniaEscaneig + 1) % NombreLinies;
@@ -217,8 +217,7 @@ void ScanState::pasLiniaICasella(const ScanInputs &in, const Linies &l, ScanEffe
   colocarPunter(in, out);
 }
 
-void ScanState::restaurarLinia(const ScanInputs &in, const Linies &l, ScanEffects &out) const {
-  (void)in;
+void ScanState::restaurarLinia(const Linies &l, ScanEffects &out) const {
   if (LiniaEscaneig >= 0 && !l.esLiniaDeBotons(LiniaEscaneig)) {
     const int row = l.fila(LiniaEscaneig);
     for (int column = 1; column <= l.plafo.Columns; ++column)

@@ -58,9 +58,10 @@ class ScanState {
 
  private:
   struct Linies;
+  // False when there is nowhere to stop: the step ends with nothing highlighted.
   bool pasLinial(const ScanInputs &in, const Linies &l, ScanEffects &out);
   void pasLiniaICasella(const ScanInputs &in, const Linies &l, ScanEffects &out);
   void ressaltarLinia(const ScanInputs &in, const Linies &l, ScanEffects &out) const;
-  void restaurarLinia(const ScanInputs &in, const Linies &l, ScanEffects &out) const;
+  void restaurarLinia(const Linies &l, ScanEffects &out) const;
   void colocarPunter(const ScanInputs &in, ScanEffects &out) const;
 };

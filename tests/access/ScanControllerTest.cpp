@@ -276,6 +276,23 @@ TEST(ScanController, OpeningControlOrOptionsStopsScanningWithALockoutOtherMenusD
   EXPECT_TRUE(f.controller.actiu());
 }
 
+TEST(ScanController, F6StopsRunningScanningAndStartsStoppedScanning) {
+  // F6 runs the "&Control" menu's opening, then the toggle.
+  Fixture f({"#"});
+  auto f6 = [&] {
+    f.controller.MenuObert(ScanController::MenuPrincipal::Control);
+    f.controller.ActivarEscaneigAutomatic();
+  };
+  f6();
+  EXPECT_TRUE(f.controller.actiu());
+  f.now += 1000;
+  f6();
+  EXPECT_FALSE(f.controller.actiu());  // the toggle after the menu is refused by the lockout
+  f.now += 1000;
+  f6();
+  EXPECT_TRUE(f.controller.actiu());
+}
+
 TEST(ScanController, PressesOnTheScanLineStrip) {
   Fixture f({"##"});
   f.window.opcions.MenuEnviarTeclesAFinestraExterna = true;
