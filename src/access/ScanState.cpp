@@ -15,7 +15,7 @@ struct ScanState::Linies {
   int d;
   int liniaMissatge;  // the message bar's line when the bar is shown
 
-  Linies(const ScanInputs &in)
+  explicit Linies(const ScanInputs &in)
       : plafo(*in.plafo),
         barraBotons(in.opcions.MenuVeureBarraDeBotons),
         barraMissatges(in.opcions.MenuEscriureElMissatge),
