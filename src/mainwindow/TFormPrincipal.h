@@ -2,9 +2,15 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
+#include "app/ValorsConfiguracio.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
+
+class MenuRegistry;
+class PointerButtons;
+class TFormDesarIni;
 
 class FitxerConfiguracio;
 class QAction;
@@ -37,6 +43,30 @@ class TFormPrincipal : public QMainWindow {
   void EscriureCaption();
   // Writes the whole configuration (shut-down, and before saving a configuration file).
   void DesarConfiguracio();
+  // Reads and applies items `first`..`last` of the start-up reading order of the configuration.
+  void LlegirConfiguracio(int first, int last);
+
+  // The main menu's items by name; the only place that holds an option's state.
+  MenuRegistry &menus() { return *menus_; }
+  ValorsConfiguracio &valors() { return valors_; }
+
+  // The undo text: a board file's whole text, taken after loads and before board changes.
+  QString StringUndo;
+
+  // The window placement and display commands.
+  void TornarAVeureMenuICaption();
+  // A window that clicks do not activate ("<BoolNonFocusable>").
+  void setNoActivable(bool value);
+  bool NoActivable() const { return noActivable_; }
+  bool FinestraBloquejada() const { return finestraBloquejada_; }
+  bool PucGuardarPosicioFinestra() const { return pucGuardarPosicioFinestra_; }
+  // Where the pointer's buttons are read from (X11 by default).
+  void setPointerButtons(PointerButtons *buttons) { pointerButtons_ = buttons; }
+
+  // After "Obrir fitxer configuració...": the file to copy over vostrimal.ini and the board to
+  // restart with, once the message loop has ended. Empty when no restart was asked for.
+  const QString &FitxerConfiguracioTriat() const { return fitxerConfiguracioTriat_; }
+  const QString &PlafoPerReiniciar() const { return plafoPerReiniciar_; }
 
   const QString &DirectoriPrograma() const { return directoriPrograma_; }
   const QString &DirectoriActual() const { return directoriActual_; }
@@ -59,10 +89,10 @@ class TFormPrincipal : public QMainWindow {
   QMenu *MenuControl = nullptr;
   QMenu *MenuOpcions = nullptr;
   QMenu *MenuOpcions2 = nullptr;
-  QMenu *MenuPredictor = nullptr;
+  QMenu *MenuPredictor = nullptr;  // "Predictor de paraules" (MenuPredictorDeParaules)
   QMenu *MenuActivitats = nullptr;
   QMenu *MenuLlengua = nullptr;
-  QMenu *MenuAjuda = nullptr;
+  QMenu *MenuAjuda = nullptr;  // the help menu (MenuParlant)
 
   // Controls.
   QFrame *PanelLinea = nullptr;
@@ -106,9 +136,16 @@ class TFormPrincipal : public QMainWindow {
  signals:
   // A board was loaded into the model (display and access methods listen).
   void plafoCarregat();
+  // An option changed what the grid looks like: the layout runs again.
+  void calTornarAPosarElPlafo();
+  // "Color &fons" chose a new background colour (0x00BBGGRR); cell backgrounds follow it.
+  void colorFonsCanviat(int color);
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void crearControls();
@@ -117,6 +154,38 @@ class TFormPrincipal : public QMainWindow {
   void crearTimers();
   void FormClose();
   void MenuObrirArxiuClick();
+
+  // TFormPrincipal_Menus.cpp: the commands of the menu items.
+  void connectarOrdres();
+  void EscriureHandleFinestra();
+  void MenuPositionClick(int number);
+  void MenuSempreVisibleClick();
+  void MenuForcingBeOnTopClick();
+  void MenuSempreMaximitzatClick();
+  void MenuNoLlegirEstatBarresClick();
+  void MenuNiTeMeneesClick();
+  void MenuNoMenuNoCaptionClick();
+  void MenuIntercanviarBarraMissatgesILaDeBotonsClick();
+  void MenuCanviFonsClick();
+  void MenuLlenguaClick(const QString &item);
+  // The board-option commands: the option from the tick, the key into the board file.
+  void OpcioDePlafoClick(const QString &item);
+  void EscriureOpcioAlFitxerPla(const QString &section, const QString &key, bool value,
+                                bool evenWithoutBoard = false);
+  void MostrarBarraMissatges(bool show);
+  void ModeTextBarraMissatges(bool textMode);
+  // Stay above other windows, or not; keeps the window where it is.
+  void SempreAlDavant(bool onTop);
+  void CanviarBandera(Qt::WindowType flag, bool on);
+  void BloquejarFinestra(bool lock);
+  void ColocarFinestra(const QRect &outer);
+  QRect RectangleExterior() const;
+  void AplicarColorFons(int color);
+  void GuardarPosicioAlFitxerPla();
+
+  // TFormPrincipal_Configuracio.cpp
+  void MenuDesarINIClick();
+  void MenuObrirINIClick();
 
   FitxerConfiguracio &config_;
   QString directoriPrograma_;
@@ -130,4 +199,17 @@ class TFormPrincipal : public QMainWindow {
   bool senseDialegObert_ = false;
   bool pucGuardarPosicioFinestra_ = false;
   bool shutDownDone_ = false;
+
+  MenuRegistry *menus_ = nullptr;
+  ValorsConfiguracio valors_;
+  TFormDesarIni *formDesarIni_ = nullptr;
+  PointerButtons *pointerButtons_ = nullptr;
+  std::unique_ptr<PointerButtons> x11Buttons_;
+  bool colocantPerPrograma_ = false;
+  bool finestraBloquejada_ = false;
+  QRect rectBloquejat_;
+  bool noActivable_ = false;
+  bool menuAmagat_ = false;
+  QString fitxerConfiguracioTriat_;
+  QString plafoPerReiniciar_;
 };
