@@ -243,10 +243,10 @@ void especial(const Clau &c, const QString &text, const FitxerConfiguracio &conf
       a.font = llegirFont(config, QStringLiteral("Font Missatge"));
       out.push_back(a);
     }
-  } else if (clau == QLatin1String("Permet edició")) {
+  } else if (clau == QStringLiteral("Permet edició")) {
     out.push_back(
         accio(Tipus::Desmarcar, text == NO ? "MenuPermetEdicio" : "MenuEscaneigDirigit"));
-  } else if (clau == QLatin1String("Minúscules")) {
+  } else if (clau == QStringLiteral("Minúscules")) {
     if (text == NO) out.push_back(accio(Tipus::Desmarcar, c.item));
   } else if (clau == QLatin1String("Utilitzar")) {
     if (text == yes) {
@@ -449,10 +449,10 @@ QString text(const QString &clau, const EstatPerDesar &e) {
   if (clau == QLatin1String("Milisegons Clic Automatic"))
     return QString::number(v.MilisegonsClicAutomatic);
   if (clau == QLatin1String("Interval entre clics")) return QString::number(v.IntervalEntreClicsMs);
-  if (clau == QLatin1String("Dècimes de segon que dura el pas d'escaneig")) return e.textDecimesScan;
+  if (clau == QStringLiteral("Dècimes de segon que dura el pas d'escaneig")) return e.textDecimesScan;
   if (clau == QLatin1String("DecimesDeSegonClicALEstarElMouseDownEnUnaCasella"))
     return QString::number(v.DecimesClicMouseDown);
-  if (clau == QLatin1String("Número de fitxes visibles al panell missatges"))
+  if (clau == QStringLiteral("Número de fitxes visibles al panell missatges"))
     return e.textNumeroFitxes;
   if (clau == QLatin1String("NomDirectoriRecurs")) return v.NomDirectoriRecurs;
   if (clau == QLatin1String("NomFitxerInicial")) return e.nomFitxerInicial;

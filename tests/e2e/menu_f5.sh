@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# F5 hides the menu bar and the caption; F5 again brings them back.
+source "$(dirname "$0")/xsession.sh"
+e2e_start_display
+
+printf '[vostrimal]\r\nMenuNiTeMenees=SI\r\n\r\n[Posicio Finestra]\r\nLeft=200\r\nRight=900\r\nTop=150\r\nBottom=650\r\n' \
+  >"$VOSTRIMAL_HOME/vostrimal.ini"
+e2e_start_program "$E2E_TMP/boards/inici.pla"
+win=$(e2e_wait_window "inici.pla")
+sleep 1
+
+# 75 pixels below the window's top lies the button bar under the menu bar (grey), or the
+# board (white) once the menu bar is gone.
+probe() { e2e_pixel "$1" $((200 + 300)) $((150 + 75)); }
+[ "$(probe menu_f5_shown)" != "255,255,255" ] || e2e_fail "menu bar not shown at start"
+
+xdotool windowfocus "$win"; sleep 0.3; xdotool key F5; sleep 1.5
+[ "$(probe menu_f5_hidden)" = "255,255,255" ] || e2e_fail "F5 did not hide the menu bar"
+handle=$(sed -n 's/^HANDLE FINESTRA=//p' "$VOSTRIMAL_HOME/vostrimal.ini" | tr -d '\r')
+win=$(e2e_wait_window "inici.pla")
+[ "$handle" = "$win" ] || e2e_fail "HANDLE FINESTRA $handle is not the window $win"
+
+xdotool windowfocus "$win"; sleep 0.3; xdotool key F5; sleep 1.5
+[ "$(probe menu_f5_restored)" != "255,255,255" ] || e2e_fail "F5 did not bring the menu bar back"
+echo "1 passed, 0 failed"
