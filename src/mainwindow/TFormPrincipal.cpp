@@ -176,6 +176,7 @@ void TFormPrincipal::crearBarraDeBotons() {
   };
   using K = ButtonPictures::Kind;
   SpeedButtonCasa = addButton("SpeedButtonCasa", QStringLiteral("Inici"), K::Home);
+  SpeedButtonCasa->setEnabled(false);  // until the first board gives a home board
   SpeedButtonAnterior = addButton("SpeedButtonAnterior", QStringLiteral("Anterior"), K::Back);
   SpeedButtonLlegirUltimaParaula =
       addButton("SpeedButtonLlegirUltimaParaula", QStringLiteral("Última"), K::ReadLast);
@@ -251,68 +252,6 @@ void TFormPrincipal::crearTimers() {
           [this] { carregaAcabada_ = true; });
   TimerWindowsKey = namedTimer(this, "TimerWindowsKey", 500);
   TimerVesk = namedTimer(this, "TimerVesk", 500);
-}
-
-bool TFormPrincipal::CarregarDades(const QString &path) {
-  if (path.isEmpty()) return false;
-  if (!QFileInfo::exists(path)) {
-    MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
-  }
-  carregaAcabada_ = false;
-  if (!plafo_.NomFitxerActual.startsWith(QLatin1String("vostrimal_menu_")))
-    nomFitxerAnterior_ = plafo_.NomFitxerActual;
-  const QString full = QFileInfo(path).isRelative() && !directoriActual_.isEmpty()
-                           ? QDir(directoriActual_).filePath(path)
-                           : path;
-  const BoardFile::ReadResult result = BoardFile::LlegirPla(plafo_, fitxerPla_, full);
-  if (result != BoardFile::ReadResult::Read) {
-    plafo_.Carregant = false;
-    if (result == BoardFile::ReadResult::GridOutOfRange)
-      MessageBoxes::current().Informacio(
-          QStringLiteral("Aquest plafó té més de 21 columnes o files, o cap."));
-    else
-      MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
-  }
-  plafo_.NomFitxerActual = QFileInfo(full).absoluteFilePath();
-  QFile file(full);
-  if (file.open(QIODevice::ReadOnly))
-    MemoPelFitxer->setPlainText(TextEncoding::decodeUtf8(file.readAll()));
-  directoriActual_ = QFileInfo(full).absolutePath();
-  QDir::setCurrent(directoriActual_);
-  if (plafo_.NomFitxerInicial.isEmpty()) plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  EscriureCaption();
-  hePassatLaPantallaInicial_ = true;
-  plafo_.Carregant = false;
-  emit plafoCarregat();
-  TimeraVeureSiSHaCarregatDades->start();
-  return true;
-}
-
-void TFormPrincipal::EscriureCaption() {
-  if (plafo_.NomFitxerActual.isEmpty())
-    setWindowTitle(Identity::TitolPrograma());
-  else
-    setWindowTitle(plafo_.NomFitxerActual + QStringLiteral(" - ") + Identity::TitolPrograma());
-}
-
-void TFormPrincipal::MenuObrirArxiuClick() {
-  senseDialegObert_ = false;
-  QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Obrir"), directoriActual_,
-                     QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*)"));
-  dialog.setObjectName(QStringLiteral("OpenFileDialog"));
-  dialog.setDefaultSuffix(QStringLiteral("pla"));
-  dialog.selectFile(QStringLiteral("index.pla"));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString chosen = dialog.selectedFiles().constFirst();
-    CarregarDades(chosen);
-    config_.Escriure(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"),
-                     QFileInfo(chosen).absolutePath());
-  }
-  plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  senseDialegObert_ = true;
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {

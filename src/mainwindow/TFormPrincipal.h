@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "app/ValorsConfiguracio.h"
@@ -10,6 +11,7 @@
 
 class MenuRegistry;
 class PointerButtons;
+class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 
 class FitxerConfiguracio;
@@ -37,8 +39,18 @@ class TFormPrincipal : public QMainWindow {
   FitxerIniPla &fitxerPla() { return fitxerPla_; }
   FitxerConfiguracio &configuracio() { return config_; }
 
-  // Loads a board; false when it could not be loaded.
+  // Loads a board (the load sequence, TFormPrincipal_Carregar.cpp); false when no board was
+  // read into the model.
   bool CarregarDades(const QString &path);
+  // Saves the current board to `NomFitxerActual` with the window's state; false when nothing
+  // was written. Callers load the same file again afterwards.
+  bool DesarFitxer();
+  // "Desar com..." and "Convertir a nou format PLA...".
+  void MenuSaveAsClick();
+  void MenuConvertirANouFormatPla2Click();
+  // The file dialogs, replaceable in tests: each returns the chosen path or an empty text.
+  std::function<QString(const QString &folder)> dialegObrir;
+  std::function<QString(const QString &proposed)> dialegDesar;
   // The caption: the board's path, " - " and the title, or the title alone.
   void EscriureCaption();
   // Writes the whole configuration (shut-down, and before saving a configuration file).
@@ -138,6 +150,12 @@ class TFormPrincipal : public QMainWindow {
   void plafoCarregat();
   // An option changed what the grid looks like: the layout runs again.
   void calTornarAPosarElPlafo();
+  // The load's steps that belong to other parts of the window: the scanning position is reset
+  // (step 3); text mode of the message bar switched (`true`) or symbol mode (step 12).
+  void reiniciarPosicioEscaneig();
+  void modeBarraMissatgesCanviat(bool textMode);
+  // "Al carregar un plafó llegir el contingut de la primera casella": the text to say or play.
+  void llegirPrimeraCasella(const QString &read);
   // "Color &fons" chose a new background colour (0x00BBGGRR); cell backgrounds follow it.
   void colorFonsCanviat(int color);
 
@@ -183,6 +201,10 @@ class TFormPrincipal : public QMainWindow {
   void AplicarColorFons(int color);
   void GuardarPosicioAlFitxerPla();
 
+  // TFormPrincipal_Carregar.cpp
+  bool CarregarDadesFitxerAntic(const QString &path);
+  QString textDelFitxer(const QString &path) const;
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -210,6 +232,7 @@ class TFormPrincipal : public QMainWindow {
   QRect rectBloquejat_;
   bool noActivable_ = false;
   bool menuAmagat_ = false;
+  TFormConvertirANouFormatPla2 *formConvertir_ = nullptr;
   QString fitxerConfiguracioTriat_;
   QString plafoPerReiniciar_;
 };

@@ -57,6 +57,10 @@ void TFormPrincipal::connectarOrdres() {
   m.onRun(QStringLiteral("MenuObrirArxiu"), [this] { MenuObrirArxiuClick(); });
   m.onRun(QStringLiteral("MenuSortir"), [this] { close(); });
   m.onRun(QStringLiteral("MenuDesarINI"), [this] { MenuDesarINIClick(); });
+  m.onRun(QStringLiteral("MenuSaveAs"), [this] { MenuSaveAsClick(); });
+  m.onRun(QStringLiteral("MenuConvertirANouFormatPla2"),
+          [this] { MenuConvertirANouFormatPla2Click(); });
+  m.onRun(QStringLiteral("MenuActualitzar"), [this] { CarregarDades(plafo_.NomFitxerActual); });
   m.onRun(QStringLiteral("MenuObrirINI"), [this] { MenuObrirINIClick(); });
 
   const auto positions = MenuItemTable::positionItems();

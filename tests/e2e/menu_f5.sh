@@ -10,8 +10,13 @@ win=$(e2e_wait_window "inici.pla")
 sleep 1
 
 # 75 pixels below the window's top lies the button bar under the menu bar (grey), or the
-# board (white) once the menu bar is gone.
-probe() { e2e_pixel "$1" $((200 + 300)) $((150 + 75)); }
+# board (white) once the menu bar is gone. Each F5 reloads the board, which places the window.
+probe() {
+  local id x y
+  id=$(e2e_wait_window "inici.pla")
+  read -r x y < <(e2e_position "$id")
+  e2e_pixel "$1" $((x + 300)) $((y + 75))
+}
 [ "$(probe menu_f5_shown)" != "255,255,255" ] || e2e_fail "menu bar not shown at start"
 
 xdotool windowfocus "$win"; sleep 0.3; xdotool key F5; sleep 1.5
