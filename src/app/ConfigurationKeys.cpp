@@ -15,13 +15,13 @@ const QString NO = QStringLiteral("NO");
 
 // How start-up applies a key.
 enum class Regla {
-  MarcarSiSi,      // value == yes: tick `item`
-  ExecutarSiSi,    // value == yes: run `item`
-  ExecutarSiNo,    // value == "NO": run `item` (an item ticked by default)
-  DesmarcarSiNo,   // value == "NO": untick `item`
-  EnterEnRang,     // an integer in [lo, hi] sets `valor`; anything else leaves the default
+  MarcarSiSi,        // value == yes: tick `item`
+  ExecutarSiSi,      // value == yes: run `item`
+  ExecutarSiNo,      // value == "NO": run `item` (an item ticked by default)
+  DesmarcarSiNo,     // value == "NO": untick `item`
+  EnterEnRang,       // an integer in [lo, hi] sets `valor`; anything else leaves the default
   EnterOPerDefecte,  // as above, but anything else sets `valor` to `perDefecte`
-  Especial,        // see LlegirGrup
+  Especial,          // see LlegirGrup
 };
 
 struct Clau {
@@ -168,7 +168,9 @@ Accio accio(Tipus tipus, const QString &nom) {
   a.nom = nom;
   return a;
 }
-Accio accio(Tipus tipus, const char *nom) { return accio(tipus, QString::fromUtf8(nom)); }
+Accio accio(Tipus tipus, const char *nom) {
+  return accio(tipus, QString::fromUtf8(nom));
+}
 
 Accio valor(Valor v, int enter, const QString &text = QString()) {
   Accio a = accio(Tipus::Valor, QString());
@@ -244,8 +246,7 @@ void especial(const Clau &c, const QString &text, const FitxerConfiguracio &conf
       out.push_back(a);
     }
   } else if (clau == QStringLiteral("Permet edició")) {
-    out.push_back(
-        accio(Tipus::Desmarcar, text == NO ? "MenuPermetEdicio" : "MenuEscaneigDirigit"));
+    out.push_back(accio(Tipus::Desmarcar, text == NO ? "MenuPermetEdicio" : "MenuEscaneigDirigit"));
   } else if (clau == QStringLiteral("Minúscules")) {
     if (text == NO) out.push_back(accio(Tipus::Desmarcar, c.item));
   } else if (clau == QLatin1String("Utilitzar")) {
@@ -344,9 +345,8 @@ std::vector<Accio> LlegirGrup(int grup, const FitxerConfiguracio &config) {
 
 QString LlenguaMarcada(const std::function<bool(const QString &)> &marcat) {
   static const std::pair<const char *, const char *> kOrdre[] = {
-      {"MenuCatala", "Català"},       {"MenuCastellano", "Castellà"},
-      {"MenuGalego", "Galego"},       {"MenuPortugues", "Portugues"},
-      {"MenuEuskera", "Euskera"},     {"MenuEnglish", "English"},
+      {"MenuCatala", "Català"},       {"MenuCastellano", "Castellà"}, {"MenuGalego", "Galego"},
+      {"MenuPortugues", "Portugues"}, {"MenuEuskera", "Euskera"},     {"MenuEnglish", "English"},
       {"MenuFrances", "Frances"}};
   for (const auto &[item, stored] : kOrdre)
     if (marcat(QString::fromUtf8(item))) return QString::fromUtf8(stored);
@@ -357,10 +357,10 @@ namespace {
 
 // What `DesarConfiguracio` writes for one key.
 enum class Font {
-  No,          // always "NO"
-  Item,        // the tick of `item`, as `yes` or "NO"
+  No,    // always "NO"
+  Item,  // the tick of `item`, as `yes` or "NO"
   Llengua,
-  Text,        // a value, below
+  Text,  // a value, below
   PosicioFinestra,
   FontDialog,
 };
@@ -449,7 +449,8 @@ QString text(const QString &clau, const EstatPerDesar &e) {
   if (clau == QLatin1String("Milisegons Clic Automatic"))
     return QString::number(v.MilisegonsClicAutomatic);
   if (clau == QLatin1String("Interval entre clics")) return QString::number(v.IntervalEntreClicsMs);
-  if (clau == QStringLiteral("Dècimes de segon que dura el pas d'escaneig")) return e.textDecimesScan;
+  if (clau == QStringLiteral("Dècimes de segon que dura el pas d'escaneig"))
+    return e.textDecimesScan;
   if (clau == QLatin1String("DecimesDeSegonClicALEstarElMouseDownEnUnaCasella"))
     return QString::number(v.DecimesClicMouseDown);
   if (clau == QStringLiteral("Número de fitxes visibles al panell missatges"))

@@ -60,8 +60,8 @@ struct Accio {
 
 // Special steps.
 inline const QString kMoureCursorAlCantoIEsperar =
-    QStringLiteral("MoureCursorAlCanto");                             // pointer to (0, 0), 100 ms
-inline const QString kColocarFinestra = QStringLiteral("ColocarFinestra");  // `rect`
+    QStringLiteral("MoureCursorAlCanto");  // pointer to (0, 0), 100 ms
+inline const QString kColocarFinestra = QStringLiteral("ColocarFinestra");        // `rect`
 inline const QString kTriarSintetitzador = QStringLiteral("TriarSintetitzador");  // TFormTTS
 
 // The start-up reading order has sixteen items, read at different steps of start-up. Returns
@@ -69,7 +69,9 @@ inline const QString kTriarSintetitzador = QStringLiteral("TriarSintetitzador");
 std::vector<Accio> LlegirGrup(int grup, const FitxerConfiguracio &config);
 
 // Yes/no values: a reader compares exactly, so "SI" is no for a key whose yes is "SÍ".
-inline QString SiNo(bool value, const QString &yes) { return value ? yes : QStringLiteral("NO"); }
+inline QString SiNo(bool value, const QString &yes) {
+  return value ? yes : QStringLiteral("NO");
+}
 
 // An integer within [lo, hi], or nothing (the text may hold blanks around it).
 bool EnterEnRang(const QString &text, int lo, int hi, int *value);

@@ -54,8 +54,8 @@ int Startup::run(const QStringList &arguments) {
 
   // 9. Interface language as configured.
   principal_->LlegirConfiguracio(1, 1);
-  preguntar_->marcarLlengua(config_.Llegir(kVostrimal, QStringLiteral("Llengua"),
-                                           QStringLiteral("NO")));
+  preguntar_->marcarLlengua(
+      config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QStringLiteral("NO")));
 
   // 10. Frames, access options, timings, fonts, editing, prediction.
   principal_->LlegirConfiguracio(2, 7);
@@ -63,8 +63,8 @@ int Startup::run(const QStringList &arguments) {
   // 11, 14. The board: the command line's, else the last one when asked for.
   const QString commandLineBoard = StartupRules::boardFromArguments(arguments);
   principal_->LlegirConfiguracio(8, 10);
-  const bool startWithLast = principal_->menus().isChecked(
-      QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
+  const bool startWithLast =
+      principal_->menus().isChecked(QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
   const QString lastBoard =
       config_.Llegir(kVostrimal, QStringLiteral("NomFitxerInicial"), QString());
   QString board = StartupRules::boardToOpen(commandLineBoard, startWithLast, lastBoard);

@@ -10,12 +10,12 @@
 // accepted value.
 struct ValorsConfiguracio {
   // "MARC"
-  int SeparacioCaselles = 2;   // 0..100
-  int GruixMarc = 2;           // 1..100
-  int GruixMarcEscaneig = 4;   // start-up accepts 1..1001
+  int SeparacioCaselles = 2;  // 0..100
+  int GruixMarc = 2;          // 1..100
+  int GruixMarcEscaneig = 4;  // start-up accepts 1..1001
   // Timings
-  int DecimesClicMouseDown = 10;   // tenths of a second of the tablet press-and-hold click
-  int IntervalEntreClicsMs = 0;    // minimum interval between two activations
+  int DecimesClicMouseDown = 10;  // tenths of a second of the tablet press-and-hold click
+  int IntervalEntreClicsMs = 0;   // minimum interval between two activations
   int MilisegonsClicAutomatic = 1000;
   // The caption font (`FontDialog`) and the message-bar font (`FontDialogMissatges`).
   CellFont FontDialog;

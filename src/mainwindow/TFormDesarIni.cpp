@@ -63,7 +63,9 @@ bool TFormDesarIni::mostrar(const QString &caption, const QString &folder) {
   return exec() == QDialog::Accepted;
 }
 
-QString TFormDesarIni::nom() const { return EditNomFitxerINI->text(); }
+QString TFormDesarIni::nom() const {
+  return EditNomFitxerINI->text();
+}
 
 void TFormDesarIni::omplirLlista(const QString &folder) {
   FileListBox->clear();

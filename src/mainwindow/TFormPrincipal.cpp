@@ -78,11 +78,15 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
 
   // "COLOR FONS" and "COLOR MARC ESCANEIG"; a value that is not a number keeps the default.
   bool ok = false;
-  const int fons = config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"),
-                                  QStringLiteral("16777215")).trimmed().toInt(&ok);
+  const int fons =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"), QStringLiteral("16777215"))
+          .trimmed()
+          .toInt(&ok);
   if (ok) valors_.ColorFons = fons;
-  const int marc = config_.Llegir(kVostrimal, QStringLiteral("COLOR MARC ESCANEIG"),
-                                  QStringLiteral("255")).trimmed().toInt(&ok);
+  const int marc =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR MARC ESCANEIG"), QStringLiteral("255"))
+          .trimmed()
+          .toInt(&ok);
   if (ok) valors_.ColorMarcEscaneig = marc;
   AplicarColorFons(valors_.ColorFons);
 

@@ -66,7 +66,9 @@ class TFormPrincipal : public QMainWindow {
   QString StringUndo;
 
   // The window placement and display commands.
-  void TornarAVeureMenuICaption();
+  // Shows the menu bar and the caption again (F5, the touch menus); the token
+  // "<MenuTreureMenus>" does the same without writing the window's handle.
+  void TornarAVeureMenuICaption(bool escriureHandle = true);
   // A window that clicks do not activate ("<BoolNonFocusable>").
   void setNoActivable(bool value);
   bool NoActivable() const { return noActivable_; }

@@ -28,7 +28,8 @@
 namespace {
 
 const QString kNoTrobo = QStringLiteral("No trobo aquest fitxer");
-const QString kWordWrap = QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb");
+const QString kWordWrap =
+    QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb");
 const QString kEnviar = QStringLiteral("MenuEnviarTeclesAFinestraExterna");
 const QString kFiltre = QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*.*)");
 

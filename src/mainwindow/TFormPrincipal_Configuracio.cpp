@@ -19,7 +19,6 @@
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
 
-
 void TFormPrincipal::LlegirConfiguracio(int first, int last) {
   using Accio = ConfigurationKeys::Accio;
   for (int grup = first; grup <= last; ++grup) {

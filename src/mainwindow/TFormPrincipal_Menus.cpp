@@ -47,8 +47,12 @@ const OpcioDePlafo kOpcionsDePlafo[] = {
     {"MenuEnviarTeclesAFinestraExterna", "Send to extern window", &TPlafo::SendToExternWindow},
 };
 
-QColor colorDeValor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-int valorDeColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor colorDeValor(int bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+int valorDeColor(const QColor &c) {
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 }  // namespace
 
@@ -228,7 +232,7 @@ void TFormPrincipal::MenuNoMenuNoCaptionClick() {
   if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
 }
 
-void TFormPrincipal::TornarAVeureMenuICaption() {
+void TFormPrincipal::TornarAVeureMenuICaption(bool escriureHandle) {
   if (!menuAmagat_) return;
   pucGuardarPosicioFinestra_ = false;
   menus_->setChecked(QStringLiteral("MenuNoMenuNoCaption"), false);
@@ -236,7 +240,7 @@ void TFormPrincipal::TornarAVeureMenuICaption() {
   CanviarBandera(Qt::FramelessWindowHint, false);
   menuAmagat_ = false;
   pucGuardarPosicioFinestra_ = true;
-  EscriureHandleFinestra();
+  if (escriureHandle) EscriureHandleFinestra();
   if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
 }
 
@@ -253,7 +257,8 @@ bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFormPrincipal::MenuIntercanviarBarraMissatgesILaDeBotonsClick() {
-  const bool swapped = menus_->isChecked(QStringLiteral("MenuIntercanviarBarraMissatgesILaDeBotons"));
+  const bool swapped =
+      menus_->isChecked(QStringLiteral("MenuIntercanviarBarraMissatgesILaDeBotons"));
   auto *column = qobject_cast<QVBoxLayout *>(PanelFons->layout());
   if (!column) return;
   column->removeWidget(PanelCommands);
@@ -296,7 +301,9 @@ void TFormPrincipal::MenuLlenguaClick(const QString &item) {
   menus_->checkOnly(item);
 }
 
-QRect TFormPrincipal::RectangleExterior() const { return frameGeometry(); }
+QRect TFormPrincipal::RectangleExterior() const {
+  return frameGeometry();
+}
 
 void TFormPrincipal::ColocarFinestra(const QRect &outer) {
   const bool locked = finestraBloquejada_;
@@ -309,7 +316,9 @@ void TFormPrincipal::ColocarFinestra(const QRect &outer) {
   if (locked) BloquejarFinestra(true);
 }
 
-void TFormPrincipal::SempreAlDavant(bool onTop) { CanviarBandera(Qt::WindowStaysOnTopHint, onTop); }
+void TFormPrincipal::SempreAlDavant(bool onTop) {
+  CanviarBandera(Qt::WindowStaysOnTopHint, onTop);
+}
 
 void TFormPrincipal::CanviarBandera(Qt::WindowType flag, bool on) {
   if (testAttribute(Qt::WA_WState_Created) && windowFlags().testFlag(flag) == on) return;

@@ -8,9 +8,9 @@
 namespace MenuItemTable {
 
 enum class Kind {
-  Menu,       // a top-level menu or a submenu
-  Command,    // runs a command
-  Check,      // an option with a tick; its command switches the tick, then acts
+  Menu,     // a top-level menu or a submenu
+  Command,  // runs a command
+  Check,    // an option with a tick; its command switches the tick, then acts
   Separator,
 };
 

@@ -57,9 +57,13 @@ MenuRegistry::MenuRegistry(QWidget *owner) : QObject(owner) {
 
 MenuRegistry::~MenuRegistry() = default;
 
-QAction *MenuRegistry::action(const QString &name) const { return actions_.value(name, nullptr); }
+QAction *MenuRegistry::action(const QString &name) const {
+  return actions_.value(name, nullptr);
+}
 
-QMenu *MenuRegistry::menu(const QString &name) const { return menus_.value(name, nullptr); }
+QMenu *MenuRegistry::menu(const QString &name) const {
+  return menus_.value(name, nullptr);
+}
 
 bool MenuRegistry::isChecked(const QString &name) const {
   const QAction *a = action(name);

@@ -39,8 +39,8 @@ class MenuRegistry : public QObject {
   void onRun(const QString &name, std::function<void()> handler);
   // Items whose command writes its own configuration key get `write(section, key, value)`
   // after every run, with the key's yes-text or "NO".
-  void connectOwnKeys(const std::function<void(const QString &, const QString &, const QString &)>
-                          &write);
+  void connectOwnKeys(
+      const std::function<void(const QString &, const QString &, const QString &)> &write);
 
   // Puts the top-level menus into the bar, in table order.
   void fillMenuBar(QMenuBar *bar) const;

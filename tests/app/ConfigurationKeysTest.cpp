@@ -3,10 +3,10 @@
 
 #include <QFile>
 
+#include "TestSupport.h"
 #include "app/ConfigurationKeys.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/TextEncoding.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -54,66 +54,111 @@ TEST_P(ReadingRules, AppliesTheKeyAsItsRowSays) {
 
 const Cas kCasos[] = {
     // "Parlar": speech is on by default; only "NO" runs the command that switches it off.
-    {"Parlar SÍ", 3, "[vostrimal]\nParlar=SÍ\n", {valor(Valor::DecimesClicMouseDown, 10),
-                                                  valor(Valor::DecimesPasEscaneig, 15)}},
-    {"Parlar 0", 3, "[vostrimal]\nParlar=0\n", {valor(Valor::DecimesClicMouseDown, 10),
-                                                valor(Valor::DecimesPasEscaneig, 15)}},
-    {"Parlar missing", 3, "", {valor(Valor::DecimesClicMouseDown, 10),
-                               valor(Valor::DecimesPasEscaneig, 15)}},
-    {"Parlar NO", 3, "[vostrimal]\nParlar=NO\n",
+    {"Parlar SÍ",
+     3,
+     "[vostrimal]\nParlar=SÍ\n",
+     {valor(Valor::DecimesClicMouseDown, 10), valor(Valor::DecimesPasEscaneig, 15)}},
+    {"Parlar 0",
+     3,
+     "[vostrimal]\nParlar=0\n",
+     {valor(Valor::DecimesClicMouseDown, 10), valor(Valor::DecimesPasEscaneig, 15)}},
+    {"Parlar missing",
+     3,
+     "",
+     {valor(Valor::DecimesClicMouseDown, 10), valor(Valor::DecimesPasEscaneig, 15)}},
+    {"Parlar NO",
+     3,
+     "[vostrimal]\nParlar=NO\n",
      {item(Tipus::Executar, "MenuParlar"), valor(Valor::DecimesClicMouseDown, 10),
       valor(Valor::DecimesPasEscaneig, 15)}},
     // "Escaneig automàtic" is yes only as "SÍ".
     {"Escaneig automàtic SI", 11, "[vostrimal]\nEscaneig automàtic=SI\n", {}},
-    {"Escaneig automàtic SÍ", 11, "[vostrimal]\nEscaneig automàtic=SÍ\n",
+    {"Escaneig automàtic SÍ",
+     11,
+     "[vostrimal]\nEscaneig automàtic=SÍ\n",
      {item(Tipus::Executar, "MenuEscaneigAutomatic")}},
     // Keys whose yes is "SI" refuse "SÍ".
     {"BMP quality SÍ is no", 8, "[vostrimal]\nMenuBMPiPNGMesQualitat=SÍ\n", {}},
-    {"BMP quality default SI", 8, "",
+    {"BMP quality default SI",
+     8,
+     "",
      {item(Tipus::Marcar, "MenuBMPiPNGMesQualitat"),
       item(Tipus::Marcar, "MenuColorFonsDibuixosNoTransparent")}},
-    {"transparent pictures", 8, "[vostrimal]\nMenuColorFonsDibuixosNoTransparent=NO\n"
-                                "MenuBMPiPNGMesQualitat=NO\n",
+    {"transparent pictures",
+     8,
+     "[vostrimal]\nMenuColorFonsDibuixosNoTransparent=NO\n"
+     "MenuBMPiPNGMesQualitat=NO\n",
      {item(Tipus::Executar, "MenuColorFonsDibuixosNoTransparent")}},
     // Numbers outside their range keep the default.
-    {"22 slots give 6", 4, "[vostrimal]\nNúmero de fitxes visibles al panell missatges=22\n",
+    {"22 slots give 6",
+     4,
+     "[vostrimal]\nNúmero de fitxes visibles al panell missatges=22\n",
      {valor(Valor::NumeroFitxes, 6)}},
-    {"21 slots", 4, "[vostrimal]\nNúmero de fitxes visibles al panell missatges=21\n",
+    {"21 slots",
+     4,
+     "[vostrimal]\nNúmero de fitxes visibles al panell missatges=21\n",
      {valor(Valor::NumeroFitxes, 21)}},
-    {"scan frame 1001 accepted", 2, "[MARC]\nGRUIXUDARIA ESCANEIG=1001\n",
+    {"scan frame 1001 accepted",
+     2,
+     "[MARC]\nGRUIXUDARIA ESCANEIG=1001\n",
      {valor(Valor::SeparacioCaselles, 2), valor(Valor::GruixMarc, 2),
       valor(Valor::GruixMarcEscaneig, 1001)}},
-    {"scan frame 1002 keeps 4", 2, "[MARC]\nGRUIXUDARIA ESCANEIG=1002\n",
+    {"scan frame 1002 keeps 4",
+     2,
+     "[MARC]\nGRUIXUDARIA ESCANEIG=1002\n",
      {valor(Valor::SeparacioCaselles, 2), valor(Valor::GruixMarc, 2)}},
-    {"separation 0 and frame 0", 2, "[MARC]\nSEPARACIO ENTRE CASELLES=0\nGRUIXUDARIA=0\n",
+    {"separation 0 and frame 0",
+     2,
+     "[MARC]\nSEPARACIO ENTRE CASELLES=0\nGRUIXUDARIA=0\n",
      {valor(Valor::SeparacioCaselles, 0), valor(Valor::GruixMarcEscaneig, 4)}},
-    {"scan step text", 3, "[vostrimal]\nDècimes de segon que dura el pas d'escaneig=abc\n"
-                          "DecimesDeSegonClicALEstarElMouseDownEnUnaCasella=-3\n"
-                          "Interval entre clics=250\nMilisegons Clic Automatic=0\n",
+    {"scan step text",
+     3,
+     "[vostrimal]\nDècimes de segon que dura el pas d'escaneig=abc\n"
+     "DecimesDeSegonClicALEstarElMouseDownEnUnaCasella=-3\n"
+     "Interval entre clics=250\nMilisegons Clic Automatic=0\n",
      {valor(Valor::DecimesClicMouseDown, 10), valor(Valor::DecimesPasEscaneig, 15),
       valor(Valor::IntervalEntreClics, 250)}},
     // Section and key names ignore letter case.
-    {"names ignore case", 11, "[VOSTRIMAL]\nescaneig AUTOMÀTIC=SÍ\n",
+    {"names ignore case",
+     11,
+     "[VOSTRIMAL]\nescaneig AUTOMÀTIC=SÍ\n",
      {item(Tipus::Executar, "MenuEscaneigAutomatic")}},
-    {"directed scanning", 3, "[vostrimal]\nESCANEIG DIRIGIT=SI\n",
+    {"directed scanning",
+     3,
+     "[vostrimal]\nESCANEIG DIRIGIT=SI\n",
      {item(Tipus::Marcar, "MenuEscaneigDirigit"),
       item(Tipus::Habilitar, "MenuIntercanviarBotonsDeLaRata"),
       item(Tipus::Desmarcar, "MenuPermetEdicio"), valor(Valor::DecimesClicMouseDown, 10),
       valor(Valor::DecimesPasEscaneig, 15)}},
-    {"editing NO", 6, "[vostrimal]\nPermet edició=NO\n", {item(Tipus::Desmarcar, "MenuPermetEdicio")}},
+    {"editing NO",
+     6,
+     "[vostrimal]\nPermet edició=NO\n",
+     {item(Tipus::Desmarcar, "MenuPermetEdicio")}},
     {"editing default", 6, "", {item(Tipus::Desmarcar, "MenuEscaneigDirigit")}},
-    {"captions below NO", 14, "[vostrimal]\nMenuCaptionsASota=NO\n",
+    {"captions below NO",
+     14,
+     "[vostrimal]\nMenuCaptionsASota=NO\n",
      {item(Tipus::Desmarcar, "MenuCaptionsASota")}},
-    {"always maximised", 14, "[vostrimal]\nMenuSempreMaximitzatTot=SI\n",
+    {"always maximised",
+     14,
+     "[vostrimal]\nMenuSempreMaximitzatTot=SI\n",
      {item(Tipus::Executar, "MenuSempreMaximitzat")}},
-    {"hidden menu", 15, "[vostrimal]\nMenuNoVeureCaptionNiMenu=SI\n",
+    {"hidden menu",
+     15,
+     "[vostrimal]\nMenuNoVeureCaptionNiMenu=SI\n",
      {item(Tipus::Executar, "MenuNoMenuNoCaption")}},
     {"expansion hidden without EXPANSIO", 9, "[vostrimal]\nMenuVesk=SI\n", {}},
-    {"expansion", 9, "[vostrimal]\nMenuVesk=SI\n[VESK DRUMEL]\nEXPANSIO=SI\n",
+    {"expansion",
+     9,
+     "[vostrimal]\nMenuVesk=SI\n[VESK DRUMEL]\nEXPANSIO=SI\n",
      {item(Tipus::Mostrar, "MenuVesk"), item(Tipus::Executar, "MenuVesk")}},
-    {"Spanish then Catalan", 1, "[vostrimal]\nLlengua=Català\n",
+    {"Spanish then Catalan",
+     1,
+     "[vostrimal]\nLlengua=Català\n",
      {item(Tipus::Executar, "MenuCastellano"), item(Tipus::Executar, "MenuCatala")}},
-    {"Castellà stays Spanish", 1, "[vostrimal]\nLlengua=Castellà\n",
+    {"Castellà stays Spanish",
+     1,
+     "[vostrimal]\nLlengua=Castellà\n",
      {item(Tipus::Executar, "MenuCastellano")}},
 };
 
@@ -208,10 +253,11 @@ TEST(DesarConfiguracio, WritesInItsOrderWithEachKeysYes) {
   ASSERT_GE(escriptures.size(), 4u);
   EXPECT_EQ(escriptures[0].clau, QStringLiteral("ESTIC ARROSSEGANT"));
   EXPECT_EQ(escriptures[1].valor, QStringLiteral("Català"));
-  EXPECT_EQ(escriptures[2], (ConfigurationKeys::Escriptura{QStringLiteral("vostrimal"),
-                                                           QStringLiteral("Parlar"),
-                                                           QStringLiteral("SÍ")}));
-  EXPECT_EQ(escriptures.back().clau, QStringLiteral("MenuClicAutomaticALEstarEnUnacasella.Checked"));
+  EXPECT_EQ(escriptures[2],
+            (ConfigurationKeys::Escriptura{QStringLiteral("vostrimal"), QStringLiteral("Parlar"),
+                                           QStringLiteral("SÍ")}));
+  EXPECT_EQ(escriptures.back().clau,
+            QStringLiteral("MenuClicAutomaticALEstarEnUnacasella.Checked"));
   auto find = [&](const char *key) {
     for (const auto &e : escriptures)
       if (e.clau == QString::fromUtf8(key)) return e.valor;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "TestSupport.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/IniDocument.h"
 #include "app/TextEncoding.h"
@@ -19,7 +20,6 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ TEST(CarregarDades, ChoicesWithin100MsOfALoadAreRefused) {
   EXPECT_FALSE(f.form->CarregaAcabada());
   while (!f.form->CarregaAcabada() && clock.elapsed() < 5000) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    if (clock.elapsed() < 100) EXPECT_FALSE(f.form->CarregaAcabada());
+    if (clock.elapsed() < 100) {
+      EXPECT_FALSE(f.form->CarregaAcabada());
+    }
   }
   EXPECT_TRUE(f.form->CarregaAcabada());
   EXPECT_GE(clock.elapsed(), 100);
@@ -166,11 +168,12 @@ TEST(CarregarDades, BoardOptionsGoToTheMenusAndBars) {
   EXPECT_TRUE(m.isChecked(QStringLiteral("MenuEscriureElMissatge")));
   EXPECT_FALSE(f.form->PanelMissatges->isHidden());
   EXPECT_TRUE(m.isChecked(QStringLiteral("MenuMissatgeEscrit")));
-  EXPECT_TRUE(m.isChecked(QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb")));
+  EXPECT_TRUE(
+      m.isChecked(QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb")));
   EXPECT_TRUE(m.isChecked(QStringLiteral("MenuPositionTopLeft")));
   EXPECT_EQ(f.form->frameGeometry().topLeft(), QPoint(0, 0));
-  EXPECT_EQ(IniDocument::parse(TextEncoding::decodeUtf8OrWindows1252(
-                                   TestSupport::readBytes(dir.path(QStringLiteral("vostrimal.ini")))))
+  EXPECT_EQ(IniDocument::parse(TextEncoding::decodeUtf8OrWindows1252(TestSupport::readBytes(
+                                   dir.path(QStringLiteral("vostrimal.ini")))))
                 .value(QStringLiteral("vostrimal"), QStringLiteral("WordWrap"), {}),
             QStringLiteral("SÍ"));
   // Word wrap is applied again by running its command twice: the board keeps the option.
@@ -249,8 +252,9 @@ TEST(DesarFitxer, OpenLoadsRemembersTheFolderAndMakesItHome) {
   EXPECT_EQ(f.form->plafo().NomFitxerActual, b);
   EXPECT_EQ(f.form->plafo().NomFitxerInicial, b);
   EXPECT_EQ(f.form->StringUndo, TextEncoding::decodeUtf8(TestSupport::readBytes(b)));
-  EXPECT_EQ(f.config.Llegir(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"), {}),
-            dir.path());
+  EXPECT_EQ(
+      f.config.Llegir(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"), {}),
+      dir.path());
 
   // Cancelling still makes the board shown the home board.
   f.form->dialegObrir = [](const QString &) { return QString(); };

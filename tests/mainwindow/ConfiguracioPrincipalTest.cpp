@@ -3,11 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QKeyEvent>
 #include <QTimer>
 
+#include "TestSupport.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/IniDocument.h"
 #include "app/TextEncoding.h"
@@ -18,7 +19,6 @@
 #include "menus/MenuRegistry.h"
 #include "platform/PointerButtons.h"
 #include "platform/RecordingMessageBoxes.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -60,18 +60,33 @@ struct Finestra {
 // Options that start-up restores exactly as DesarConfiguracio wrote them, each switched away
 // from its default.
 const char *const kRoundTrip[] = {
-    "MenuParlar", "MenuSenseEscaneigVertical", "MenuDesactivarEsborrarUltima",
-    "MenuDesactivarEsborrarUltimaParaula", "MenuDesactivarEsborrar", "MenuDesactivarImprimir",
-    "MenuEnEscaneigNomesMostrarCasellaActiva", "MenuDesapareixerElCursor",
-    "MenuLLegirPrimeraCasella", "MenuColorFonsDibuixosNoTransparent",
-    "MenuColorFonsPlafoIgualQueEl1rMarc", "MenuClicAlFerMouseDown", "MenuNomesUnClic",
+    "MenuParlar",
+    "MenuSenseEscaneigVertical",
+    "MenuDesactivarEsborrarUltima",
+    "MenuDesactivarEsborrarUltimaParaula",
+    "MenuDesactivarEsborrar",
+    "MenuDesactivarImprimir",
+    "MenuEnEscaneigNomesMostrarCasellaActiva",
+    "MenuDesapareixerElCursor",
+    "MenuLLegirPrimeraCasella",
+    "MenuColorFonsDibuixosNoTransparent",
+    "MenuColorFonsPlafoIgualQueEl1rMarc",
+    "MenuClicAlFerMouseDown",
+    "MenuNomesUnClic",
     "MenuQuanEsLlegeixiLaFitxaOnEstTobaElMouseEsLlegeixElCaption",
-    "MenuEnviarCasellesFinestraTipusWordPad", "MenuNoLlegirEstatBarres",
-    "MenuBeepsEnOpcioTabletPCMouseDown", "MenuCaptionsASota",
-    "MenuEscaneigNopassarBarraEscriureElMissatge", "MenuNoDesactivarBloqNum",
-    "MenuBorrarAutomaticamentBarraMissatges", "MenuTreureElCursorEnElsPlafons",
-    "MenuEscaneigAuditiu", "MenuActivarDesactivarEscaneigAutomatic",
-    "MenuClicAutomaticALEstarEnUnacasella", "MenuEscaneigDirigit", "MenuCatala",
+    "MenuEnviarCasellesFinestraTipusWordPad",
+    "MenuNoLlegirEstatBarres",
+    "MenuBeepsEnOpcioTabletPCMouseDown",
+    "MenuCaptionsASota",
+    "MenuEscaneigNopassarBarraEscriureElMissatge",
+    "MenuNoDesactivarBloqNum",
+    "MenuBorrarAutomaticamentBarraMissatges",
+    "MenuTreureElCursorEnElsPlafons",
+    "MenuEscaneigAuditiu",
+    "MenuActivarDesactivarEscaneigAutomatic",
+    "MenuClicAutomaticALEstarEnUnacasella",
+    "MenuEscaneigDirigit",
+    "MenuCatala",
 };
 
 TEST(DesarConfiguracio, ReadBackGivesTheSameState) {
@@ -262,7 +277,8 @@ TEST(ConfigurationFiles, SaveAddsIniAndAsksBeforeReplacing) {
   respondreDialeg(QStringLiteral("escola"));
   QTimer::singleShot(50, [] { respondreDialeg(QString()); });
   f.form->menus().run(QStringLiteral("MenuDesarINI"));
-  EXPECT_EQ(f.boxes.shown.value(0), QStringLiteral("Aquest fitxer ja existeix. Vols sobreescriure?"));
+  EXPECT_EQ(f.boxes.shown.value(0),
+            QStringLiteral("Aquest fitxer ja existeix. Vols sobreescriure?"));
   EXPECT_EQ(TestSupport::readBytes(saved), QByteArray("[vostrimal]\r\nParlar=SÍ\r\n"));
 }
 

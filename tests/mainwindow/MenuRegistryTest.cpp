@@ -57,10 +57,11 @@ TEST(MenuRegistry, OwnKeysAreWrittenWithTheirYes) {
   registry.run(QStringLiteral("MenuEnEscaneigFerSonarUnBeep"));
   registry.run(QStringLiteral("MenuLlegirFitxaOnEsTrobaElMouse"));
   registry.run(QStringLiteral("MenuLlegirAlClicarLaBarraDEscriureMissatgesAmbText"));
-  EXPECT_EQ(writes, (QStringList{QStringLiteral("vostrimal/BEEP=SÍ"),
-                                 QStringLiteral("vostrimal/LLEGIR LA FITXA ON ES TROBA EL MOUSE=SI"),
-                                 QStringLiteral(
-                                     "vostrimal/MenuLlegirAlClicarLaBarraDEscriureMissatgesAmbText=NO")}));
+  EXPECT_EQ(writes,
+            (QStringList{QStringLiteral("vostrimal/BEEP=SÍ"),
+                         QStringLiteral("vostrimal/LLEGIR LA FITXA ON ES TROBA EL MOUSE=SI"),
+                         QStringLiteral(
+                             "vostrimal/MenuLlegirAlClicarLaBarraDEscriureMissatgesAmbText=NO")}));
 }
 
 TEST(MenuRegistry, GroupsKeepOneTick) {
