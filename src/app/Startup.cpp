@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 
 #include "app/Identity.h"
 #include "app/StartupRules.h"
@@ -13,6 +14,7 @@
 #include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/x11/X11Windows.h"
 
 namespace {
 
@@ -48,9 +50,20 @@ int Startup::run(const QStringList &arguments) {
   QObject::connect(preguntar_.get(), &TFormPreguntarObrirONou::obrirFitxer,
                    principal_->MenuObrirArxiu, &QAction::trigger);
 
-  // 4, 6. Title and window.
+  // 4. Title.
   principal_->EscriureCaption();
+
+  // 5. The eye tracker's pointer software is running: offer its button.
+  if (X11Windows::BuscarFinestra(QStringLiteral("Non-commercial")) != 0)
+    principal_->PanelGazePointer->show();
+
+  // 6, 7.
   principal_->show();
+  about_->setWindowTitle(QStringLiteral("VOSTRIMAL 2 - ") +
+                         QStringList{QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+                                     QSysInfo::productType(), QSysInfo::productVersion(),
+                                     QSysInfo::currentCpuArchitecture()}
+                             .join(u'-'));
 
   // 9. Interface language as configured.
   principal_->LlegirConfiguracio(1, 1);

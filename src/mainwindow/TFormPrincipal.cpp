@@ -14,11 +14,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/AtomicWrite.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
@@ -26,7 +26,7 @@
 #include "mainwindow/ButtonPictures.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
-#include "platform/X11PointerButtons.h"
+#include "platform/x11/X11PointerButtons.h"
 
 namespace {
 
@@ -280,11 +280,7 @@ void TFormPrincipal::FormClose() {
     text += locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
             locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
     text += EditEscriure->toPlainText() + QStringLiteral("\r\n");
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-      out.write(text.toUtf8());
-      out.commit();
-    }
+    AtomicWrite::replaceFile(path, text.toUtf8());
   }
 
   DesarConfiguracio();

@@ -7,3 +7,4 @@ using ToolCommand = int (*)(const QStringList &args);
 
 int toolDump(const QStringList &args);
 int toolRewrite(const QStringList &args);
+int toolCalc(const QStringList &args);

@@ -17,6 +17,7 @@ struct Entry {
 const Entry kCommands[] = {
     {"dump", "dump BOARD          print the board as JSON", toolDump},
     {"rewrite", "rewrite BOARD OUT   read BOARD and write it again as OUT", toolRewrite},
+    {"calc", "calc TEXT           evaluate TEXT as the calculator cell does", toolCalc},
 };
 
 int usage() {
