@@ -24,6 +24,7 @@
 #include "menus/MenuItemTable.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/x11/X11Windows.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ QSize midaPantalla() {
 // The splash player of the maker's boards; the first cell is read once it has gone.
 const QString kTitolSplash = QStringLiteral("SPLASH - Projecte Morvek 2009 - Quimbort");
 
-bool hiHaSplash() {
-  for (const QWidget *w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle().contains(kTitolSplash)) return true;
-  return false;
-}
+bool hiHaSplash() { return X11Windows::BuscarFinestra(kTitolSplash) != 0; }
 
 // The text to read: everything between the first "{" and the next "}" is never spoken.
 QString senseClaus(const QString &read) {

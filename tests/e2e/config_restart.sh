@@ -33,10 +33,8 @@ win=$(e2e_wait_window "inici.pla" 30)
 new_pid=$(xdotool getwindowpid "$win")
 E2E_PIDS+=("$new_pid")
 [ "$new_pid" != "$first_pid" ] || e2e_fail "no new process"
-sleep 1
+read -r x y < <(e2e_wait_position "$win" "210 160")
 e2e_pixel config_restart 300 300 >/dev/null
-
 grep -q "Parlar=NO" "$VOSTRIMAL_HOME/vostrimal.ini" || e2e_fail "vostrimal.ini was not replaced"
-read -r x y < <(e2e_position "$win")
 [ "$x $y" = "210 160" ] || e2e_fail "restarted window at $x $y, expected 210 160"
 echo "1 passed, 0 failed"

@@ -18,8 +18,7 @@ check() {
   E2E_PIDS=()
   e2e_start_program "$board"
   win=$(e2e_wait_window "$name.pla")
-  sleep 1
-  read -r x y < <(e2e_position "$win")
+  read -r x y < <(e2e_wait_position "$win" "$expected")
   e2e_pixel "load_position_$name" 1 1 >/dev/null
   kill "${E2E_PIDS[@]}"
   wait "${E2E_PIDS[@]}" 2>/dev/null || true

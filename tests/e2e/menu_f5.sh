@@ -17,14 +17,25 @@ probe() {
   read -r x y < <(e2e_position "$id")
   e2e_pixel "$1" $((x + 300)) $((y + 75))
 }
-[ "$(probe menu_f5_shown)" != "255,255,255" ] || e2e_fail "menu bar not shown at start"
+# Waits up to 10 s for the probe to be white ($2 = yes) or not.
+wait_probe() {
+  local colour
+  for _ in $(seq 20); do
+    colour=$(probe "$1")
+    if [ "$2" = yes ]; then [ "$colour" = "255,255,255" ] && return 0
+    else [ "$colour" != "255,255,255" ] && return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+wait_probe menu_f5_shown no || e2e_fail "menu bar not shown at start"
 
-xdotool windowfocus "$win"; sleep 0.3; xdotool key F5; sleep 1.5
-[ "$(probe menu_f5_hidden)" = "255,255,255" ] || e2e_fail "F5 did not hide the menu bar"
+xdotool windowfocus "$win"; sleep 0.3; xdotool key F5
+wait_probe menu_f5_hidden yes || e2e_fail "F5 did not hide the menu bar"
 handle=$(sed -n 's/^HANDLE FINESTRA=//p' "$VOSTRIMAL_HOME/vostrimal.ini" | tr -d '\r')
 win=$(e2e_wait_window "inici.pla")
 [ "$handle" = "$win" ] || e2e_fail "HANDLE FINESTRA $handle is not the window $win"
 
-xdotool windowfocus "$win"; sleep 0.3; xdotool key F5; sleep 1.5
-[ "$(probe menu_f5_restored)" != "255,255,255" ] || e2e_fail "F5 did not bring the menu bar back"
+xdotool windowfocus "$win"; sleep 0.3; xdotool key F5
+wait_probe menu_f5_restored no || e2e_fail "F5 did not bring the menu bar back"
 echo "1 passed, 0 failed"

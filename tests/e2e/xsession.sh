@@ -81,3 +81,15 @@ e2e_fail() {
   cat "$E2E_TMP/program.log" >&2 || true
   exit 1
 }
+
+# Waits up to $3 seconds (default 10) until window $1 stands at "$2" ("X Y"); prints where it
+# stands at the end.
+e2e_wait_position() {
+  local x y
+  for _ in $(seq $((${3:-10} * 10))); do
+    read -r x y < <(e2e_position "$1")
+    [ "$x $y" = "$2" ] && break
+    sleep 0.1
+  done
+  echo "$x $y"
+}
