@@ -24,7 +24,9 @@
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "mainwindow/ButtonPictures.h"
+#include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/x11/X11PointerButtons.h"
 
 namespace {
 
@@ -65,24 +67,28 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
                    QStringLiteral("NO"));
-  config_.Escriure(QStringLiteral("LlibreriaExternaVostrimal"), QStringLiteral("HANDLE FINESTRA"),
-                   QString::number(winId()));
+  EscriureHandleFinestra();
+
+  x11Buttons_ = std::make_unique<X11PointerButtons>();
+  pointerButtons_ = x11Buttons_.get();
+  // F5 restores the menu bar while it is hidden: the window sees that key before its controls.
+  qApp->installEventFilter(this);
 
   pucGuardarPosicioFinestra_ = true;
 
-  bool colourOk = false;
-  const int fons = config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"),
-                                  QStringLiteral("16777215")).toInt(&colourOk);
-  const int rgb = colourOk ? fons : 16777215;
-  const QColor background(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-  for (QWidget *w : {static_cast<QWidget *>(PanelVostrimal), static_cast<QWidget *>(PanelMissatges),
-                     static_cast<QWidget *>(EditEscriure)}) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::Base, background);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-  }
+  // "COLOR FONS" and "COLOR MARC ESCANEIG"; a value that is not a number keeps the default.
+  bool ok = false;
+  const int fons =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"), QStringLiteral("16777215"))
+          .trimmed()
+          .toInt(&ok);
+  if (ok) valors_.ColorFons = fons;
+  const int marc =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR MARC ESCANEIG"), QStringLiteral("255"))
+          .trimmed()
+          .toInt(&ok);
+  if (ok) valors_.ColorMarcEscaneig = marc;
+  AplicarColorFons(valors_.ColorFons);
 
   resize(759, 593);
 }
@@ -125,6 +131,7 @@ void TFormPrincipal::crearControls() {
   PanelMissatges->setObjectName(QStringLiteral("PanelMissatges"));
   PanelMissatges->setFixedHeight(0);  // the message bar starts with height 0
   column->addWidget(PanelMissatges);
+  PanelMissatges->hide();  // shown by "Veure barra d'escriure el missatge"
   EditEscriure = new QPlainTextEdit(PanelMissatges);
   EditEscriure->setObjectName(QStringLiteral("EditEscriure"));
   EditEscriure->setToolTip(
@@ -173,6 +180,7 @@ void TFormPrincipal::crearBarraDeBotons() {
   };
   using K = ButtonPictures::Kind;
   SpeedButtonCasa = addButton("SpeedButtonCasa", QStringLiteral("Inici"), K::Home);
+  SpeedButtonCasa->setEnabled(false);  // until the first board gives a home board
   SpeedButtonAnterior = addButton("SpeedButtonAnterior", QStringLiteral("Anterior"), K::Back);
   SpeedButtonLlegirUltimaParaula =
       addButton("SpeedButtonLlegirUltimaParaula", QStringLiteral("Última"), K::ReadLast);
@@ -208,39 +216,28 @@ void TFormPrincipal::crearBarraDeBotons() {
 }
 
 void TFormPrincipal::crearMenus() {
-  QMenuBar *bar = menuBar();
-  auto menu = [&](const char *name, const QString &title) {
-    QMenu *m = bar->addMenu(title);
-    m->setObjectName(QLatin1String(name));
-    return m;
-  };
-  MenuFitxer = menu("MenuFitxer", QStringLiteral("&Fitxer"));
-  MenuEdicio = menu("MenuEdicio", QStringLiteral("&Edició"));
-  MenuControl = menu("MenuControl", QStringLiteral("&Control"));
-  MenuOpcions = menu("MenuOpcions", QStringLiteral("&Opcions"));
-  MenuOpcions2 = menu("MenuOpcions2", QStringLiteral("Opcions &2"));
-  MenuPredictor = menu("MenuPredictor", QStringLiteral("Predictor de paraules"));
-  MenuActivitats = menu("MenuActivitats", QStringLiteral("Activitats"));
-  MenuLlengua = menu("MenuLlengua", QStringLiteral("&Llengua"));
-  MenuAjuda = menu("MenuAjuda", QStringLiteral("&Ajuda"));
-
-  MenuObrirArxiu = MenuFitxer->addAction(QStringLiteral("&Obrir..."));
-  MenuObrirArxiu->setObjectName(QStringLiteral("MenuObrirArxiu"));
-  connect(MenuObrirArxiu, &QAction::triggered, this, &TFormPrincipal::MenuObrirArxiuClick);
-  MenuFitxer->addSeparator();
-  MenuSortir = MenuFitxer->addAction(QStringLiteral("&Sortir"));
-  MenuSortir->setObjectName(QStringLiteral("MenuSortir"));
-  connect(MenuSortir, &QAction::triggered, this, &QWidget::close);
-
-  MenuDesarArxiuTextLoEscrit =
-      MenuOpcions->addAction(QStringLiteral("Desar en un arxiu de text el que s'ha escrit"));
-  MenuDesarArxiuTextLoEscrit->setObjectName(QStringLiteral("MenuDesarArxiuTextLoEscrit"));
-  MenuDesarArxiuTextLoEscrit->setCheckable(true);
+  menus_ = new MenuRegistry(this);
+  menus_->fillMenuBar(menuBar());
+  MenuObrirArxiu = menus_->action(QStringLiteral("MenuObrirArxiu"));
+  MenuSortir = menus_->action(QStringLiteral("MenuSortir"));
+  MenuDesarArxiuTextLoEscrit = menus_->action(QStringLiteral("MenuDesarArxiuTextLoEscrit"));
   MenuIniciarAmbLUltimPlafocarregat =
-      MenuOpcions->addAction(QStringLiteral("Iniciar amb l'últim plafó carregat"));
-  MenuIniciarAmbLUltimPlafocarregat->setObjectName(
-      QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
-  MenuIniciarAmbLUltimPlafocarregat->setCheckable(true);
+      menus_->action(QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
+  MenuFitxer = menus_->menu(QStringLiteral("MenuFitxer"));
+  MenuEdicio = menus_->menu(QStringLiteral("MenuEdicio"));
+  MenuControl = menus_->menu(QStringLiteral("MenuControl"));
+  MenuOpcions = menus_->menu(QStringLiteral("MenuOpcions"));
+  MenuOpcions2 = menus_->menu(QStringLiteral("MenuOpcions2"));
+  MenuPredictor = menus_->menu(QStringLiteral("MenuPredictorDeParaules"));
+  MenuActivitats = menus_->menu(QStringLiteral("MenuActivitats"));
+  MenuLlengua = menus_->menu(QStringLiteral("MenuLlengua"));
+  MenuAjuda = menus_->menu(QStringLiteral("MenuParlant"));
+
+  // Items whose command writes its own configuration key.
+  menus_->connectOwnKeys([this](const QString &section, const QString &key, const QString &value) {
+    config_.Escriure(section, key, value);
+  });
+  connectarOrdres();
 }
 
 void TFormPrincipal::crearTimers() {
@@ -259,88 +256,6 @@ void TFormPrincipal::crearTimers() {
           [this] { carregaAcabada_ = true; });
   TimerWindowsKey = namedTimer(this, "TimerWindowsKey", 500);
   TimerVesk = namedTimer(this, "TimerVesk", 500);
-}
-
-bool TFormPrincipal::CarregarDades(const QString &path) {
-  if (path.isEmpty()) return false;
-  if (!QFileInfo::exists(path)) {
-    MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
-  }
-  carregaAcabada_ = false;
-  if (!plafo_.NomFitxerActual.startsWith(QLatin1String("vostrimal_menu_")))
-    nomFitxerAnterior_ = plafo_.NomFitxerActual;
-  const QString full = QFileInfo(path).isRelative() && !directoriActual_.isEmpty()
-                           ? QDir(directoriActual_).filePath(path)
-                           : path;
-  const BoardFile::ReadResult result = BoardFile::LlegirPla(plafo_, fitxerPla_, full);
-  if (result != BoardFile::ReadResult::Read) {
-    plafo_.Carregant = false;
-    if (result == BoardFile::ReadResult::GridOutOfRange)
-      MessageBoxes::current().Informacio(
-          QStringLiteral("Aquest plafó té més de 21 columnes o files, o cap."));
-    else
-      MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
-  }
-  plafo_.NomFitxerActual = QFileInfo(full).absoluteFilePath();
-  QFile file(full);
-  if (file.open(QIODevice::ReadOnly))
-    MemoPelFitxer->setPlainText(TextEncoding::decodeUtf8(file.readAll()));
-  directoriActual_ = QFileInfo(full).absolutePath();
-  QDir::setCurrent(directoriActual_);
-  if (plafo_.NomFitxerInicial.isEmpty()) plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  EscriureCaption();
-  hePassatLaPantallaInicial_ = true;
-  plafo_.Carregant = false;
-  emit plafoCarregat();
-  TimeraVeureSiSHaCarregatDades->start();
-  return true;
-}
-
-void TFormPrincipal::EscriureCaption() {
-  if (plafo_.NomFitxerActual.isEmpty())
-    setWindowTitle(Identity::TitolPrograma());
-  else
-    setWindowTitle(plafo_.NomFitxerActual + QStringLiteral(" - ") + Identity::TitolPrograma());
-}
-
-void TFormPrincipal::MenuObrirArxiuClick() {
-  senseDialegObert_ = false;
-  QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Obrir"), directoriActual_,
-                     QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*)"));
-  dialog.setObjectName(QStringLiteral("OpenFileDialog"));
-  dialog.setDefaultSuffix(QStringLiteral("pla"));
-  dialog.selectFile(QStringLiteral("index.pla"));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString chosen = dialog.selectedFiles().constFirst();
-    CarregarDades(chosen);
-    config_.Escriure(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"),
-                     QFileInfo(chosen).absolutePath());
-  }
-  plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  senseDialegObert_ = true;
-}
-
-void TFormPrincipal::DesarConfiguracio() {
-  FitxerConfiguracio::Batch batch(config_);
-  config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
-                   QStringLiteral("NO"));
-  config_.Escriure(kVostrimal, QStringLiteral("Llengua"),
-                   config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QStringLiteral("Castellà")));
-  config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("Menú permet arrossegar"),
-                   QStringLiteral("NO"));
-  const QRect frame = frameGeometry();
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Left"),
-                   QString::number(frame.left()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Right"),
-                   QString::number(frame.left() + frame.width()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Top"),
-                   QString::number(frame.top()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Bottom"),
-                   QString::number(frame.top() + frame.height()));
-  config_.Escriure(kVostrimal, QStringLiteral("NomFitxerInicial"), plafo_.NomFitxerInicial);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
