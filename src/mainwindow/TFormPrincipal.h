@@ -2,11 +2,15 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
 
+class Activacio;
 class FitxerConfiguracio;
+class HostActivacioPrincipal;
+class TBarraMissatges;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -48,6 +52,12 @@ class TFormPrincipal : public QMainWindow {
   void setSenseDialegObert(bool value) { senseDialegObert_ = value; }
   // True once the shut-down sequence has run (it runs at most once).
   bool tancat() const { return shutDownDone_; }
+  void setPucGuardarPosicioFinestra(bool value) { pucGuardarPosicioFinestra_ = value; }
+
+  // Choosing a cell, and the message bar (see crearActivacio).
+  void PlafonsSHaClicat(int column, int row);
+  TBarraMissatges *barraMissatges() { return barraMissatges_.get(); }
+  Activacio *activacio() { return activacio_.get(); }
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -115,6 +125,8 @@ class TFormPrincipal : public QMainWindow {
   void crearBarraDeBotons();
   void crearMenus();
   void crearTimers();
+  void crearActivacio();
+  void aplicarBotonsMissatge();
   void FormClose();
   void MenuObrirArxiuClick();
 
@@ -130,4 +142,9 @@ class TFormPrincipal : public QMainWindow {
   bool senseDialegObert_ = false;
   bool pucGuardarPosicioFinestra_ = false;
   bool shutDownDone_ = false;
+
+  std::unique_ptr<HostActivacioPrincipal> hostActivacio_;
+  std::unique_ptr<TBarraMissatges> barraMissatges_;
+  std::unique_ptr<Activacio> activacio_;
+  bool sincronitzantText_ = false;
 };
