@@ -307,8 +307,10 @@ void TFormPrincipal::crearActivacio() {
     EditEscriure->setTextCursor(cursor);
     sincronitzantText_ = false;
   });
-  connect(barraMissatges_.get(), &TBarraMissatges::modeTextCanviat, EditEscriure,
-          &QWidget::setVisible);
+  connect(barraMissatges_.get(), &TBarraMissatges::modeTextCanviat, this, [this](bool modeText) {
+    EditEscriure->setVisible(modeText);
+    if (modeText && PanelMissatges->height() > 0) EditEscriure->setFocus();
+  });
   connect(barraMissatges_.get(), &TBarraMissatges::botonsCanviats, this,
           &TFormPrincipal::aplicarBotonsMissatge);
   connect(EditNumeroFitxesMissatges, &QLineEdit::editingFinished, this, [this] {
