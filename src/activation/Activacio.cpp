@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "activation/ActivationHost.h"
 #include "activation/NomsMenu.h"
 #include "activation/ParametresToken.h"
 #include "activation/TBarraMissatges.h"
 #include "activation/TextsLectura.h"
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 #include "app/Tools.h"
 #include "board/FileNames.h"
@@ -34,11 +34,7 @@ bool EscriureTextFitxer(const QString &path, const QString &text) {
   QString crlf = text;
   crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   crlf.replace(u'\n', QStringLiteral("\r\n"));
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write("\xEF\xBB\xBF");
-  out.write(crlf.toUtf8());
-  return out.commit();
+  return AtomicWrite::replaceFile(path, QByteArray("\xEF\xBB\xBF") + crlf.toUtf8());
 }
 
 QString sensePrimerCoixinet(QString link) {

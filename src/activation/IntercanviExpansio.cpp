@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 QString IntercanviExpansio::camiPeticio() const {
@@ -15,11 +15,7 @@ QString IntercanviExpansio::camiResposta() const {
 }
 
 bool IntercanviExpansio::EscriurePeticio(const QString &peticio) const {
-  QSaveFile out(camiPeticio());
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(peticio.toUtf8());
-  out.write("\r\n");
-  return out.commit();
+  return AtomicWrite::replaceFile(camiPeticio(), (peticio + QStringLiteral("\r\n")).toUtf8());
 }
 
 std::optional<QString> IntercanviExpansio::LlegirResposta() const {

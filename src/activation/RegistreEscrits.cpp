@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 namespace {
@@ -35,18 +35,12 @@ QString RegistreEscrits::carpetaDadesUsuari() {
 
 QString RegistreEscrits::cami() const {
   const QString name = QLatin1String(kNomFitxer);
-  const QString inProgram = QDir(directoriPrograma_).filePath(name);
-  // An existing log that can be written keeps being used, even in a read-only folder.
-  const QFileInfo existing(inProgram);
-  if (esPotEscriure(directoriPrograma_) || (existing.exists() && existing.isWritable()))
-    return inProgram;
+  if (esPotEscriure(directoriPrograma_)) return QDir(directoriPrograma_).filePath(name);
   return QDir(carpetaAlternativa_).filePath(name);
 }
 
-bool RegistreEscrits::Afegir(const QString &text, const QDateTime &moment) const {
-  const QString path = cami();
-  QDir().mkpath(QFileInfo(path).absolutePath());
-
+QString RegistreEscrits::contingutAmbEntrada(const QString &path, const QString &text,
+                                             const QDateTime &moment) {
   QString contingut;
   QFile in(path);
   if (in.open(QIODevice::ReadOnly)) contingut = TextEncoding::decodeUtf8OrWindows1252(in.readAll());
@@ -60,10 +54,17 @@ bool RegistreEscrits::Afegir(const QString &text, const QDateTime &moment) const
   contingut += locale.toString(moment.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
                locale.toString(moment.time(), QLocale::ShortFormat) + QStringLiteral("\r\n");
   contingut += ambSaltsWindows(text) + QStringLiteral("\r\n");
+  return contingut;
+}
 
-  QSaveFile out(path);
-  out.setDirectWriteFallback(true);  // a writable log in a folder that is not
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(contingut.toUtf8());
-  return out.commit();
+bool RegistreEscrits::Afegir(const QString &text, const QDateTime &moment) const {
+  const QString path = cami();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (AtomicWrite::replaceFile(path, contingutAmbEntrada(path, text, moment).toUtf8())) return true;
+  // A program folder that refuses the write after all: the entry goes to the other folder.
+  const QString alternatiu = QDir(carpetaAlternativa_).filePath(QLatin1String(kNomFitxer));
+  if (path == alternatiu) return false;
+  QDir().mkpath(carpetaAlternativa_);
+  return AtomicWrite::replaceFile(alternatiu,
+                                  contingutAmbEntrada(alternatiu, text, moment).toUtf8());
 }

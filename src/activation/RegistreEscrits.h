@@ -26,6 +26,9 @@ class RegistreEscrits {
   static QString carpetaDadesUsuari();
 
  private:
+  static QString contingutAmbEntrada(const QString &path, const QString &text,
+                                     const QDateTime &moment);
+
   QString directoriPrograma_;
   QString carpetaAlternativa_;
 };

@@ -15,6 +15,7 @@
 #include "activation/Activacio.h"
 #include "activation/FontMissatge.h"
 #include "app/Tools.h"
+#include "calculator/Calculadora.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "platform/Clipboard.h"
@@ -141,6 +142,10 @@ void HostActivacioPrincipal::EscriureAlPortSerie(const QByteArray &bytes) {
   SerialPorts::EscriureAlPrimer(bytes);
 }
 
+QString HostActivacioPrincipal::Calcular(const QString &expression) {
+  return Calculadora::Calcular(expression);
+}
+
 // --- The text box: a click reads the message, a right press chooses its font -----------------
 
 bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
@@ -165,8 +170,8 @@ bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
 
 // --- Not wired yet ----------------------------------------------------------------------------
 // These services belong to parts that are built separately (speech and sound, scanning and the
-// pointer modes, the receiving window, the cell editor, the guessing game, the calculator, the
-// predictor, printing, the touch menus and the window options). Until each is wired here it
+// pointer modes, the receiving window, the cell editor, the guessing game, the predictor,
+// printing, the touch menus and the window options). Until each is wired here it
 // does nothing; the ones that answer a question answer "nothing there".
 
 void HostActivacioPrincipal::CanviarNoFocusable() {}
@@ -196,8 +201,6 @@ void HostActivacioPrincipal::TancarFinestra(quint64) {}
 void HostActivacioPrincipal::ObrirEditorCasella(int, int) {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
-// Until the calculator is wired the line is left as it is, so no text is lost.
-QString HostActivacioPrincipal::Calcular(const QString &expression) { return expression; }
 void HostActivacioPrincipal::RutaPredictor(int, int) {}
 void HostActivacioPrincipal::NetejarCasellesPrediccio() {}
 void HostActivacioPrincipal::ReiniciarParaulaPredictor(bool) {}

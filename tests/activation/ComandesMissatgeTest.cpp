@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include "Entorn.h"
+#include "ReadOnlyFolder.h"
 #include "TestSupport.h"
 #include "activation/NomsMenu.h"
 #include "activation/RegistreEscrits.h"
@@ -274,6 +276,17 @@ TEST(RegistreEscrits, EntryFormatAndWhereItGoes) {
   EXPECT_TRUE(elsewhere.Afegir(QStringLiteral("x"), moment));
   EXPECT_EQ(QString::fromUtf8(TestSupport::readBytes(folder.path("alt/Escritos_Brisol.txt"))),
             stamp + "\r\nx\r\n");
+}
+
+TEST(RegistreEscrits, AReadOnlyProgramFolderKeepsItsLogElsewhere) {
+  TestSupport::TempFolder folder;
+  QDir().mkpath(folder.path("program"));
+  ReadOnlyFolder readOnly(folder.path("program"));
+  if (!readOnly.effective()) GTEST_SKIP() << "this file system cannot refuse writes here";
+  RegistreEscrits registre(folder.path("program"), folder.path("data"));
+  EXPECT_TRUE(registre.Afegir(QStringLiteral("Hola")));
+  EXPECT_FALSE(QFile::exists(folder.path("program/Escritos_Brisol.txt")));
+  EXPECT_TRUE(TestSupport::readBytes(folder.path("data/Escritos_Brisol.txt")).endsWith("\r\nHola\r\n"));
 }
 
 TEST(Afegir, AutomaticEraseWhenFull) {

@@ -4,14 +4,12 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
-#include <ostream>
+
+#include "QtPrinters.h"
 
 #include "activation/ActivationHost.h"
 #include "board/TCasella.h"
 #include "board/TPlafo.h"
-
-// Readable failures: texts print as text.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 // The main window's services as a recording double: every call that has an effect outside
 // activation is written to `crides` ("name" or "name:argument"), and the state the main window
