@@ -62,6 +62,18 @@ wait_window() {
   return 1
 }
 
+# Presses a key in a window until the window has gone (a window that has just appeared may not
+# take keys yet); fails after the timeout.
+press_until_gone() {
+  local window=$1 key=$2 timeout=${3:-20} i
+  for i in $(seq 1 $((timeout * 2))); do
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$window" || return 0
+    xdotool windowfocus --sync "$window" key "$key" 2>/dev/null || true
+    sleep 0.5
+  done
+  fail "window $window did not close on $key"
+}
+
 # Waits for the program to exit; fails after the timeout.
 wait_exit() {
   local timeout=${1:-20} i
@@ -79,6 +91,22 @@ close_by_menu() {
   xdotool key --clearmodifiers alt+f
   sleep 0.4
   xdotool key s
+}
+
+# Closes the program from its menu, again if a busy machine dropped the keys, and waits for it
+# to end.
+quit_program() {
+  local window=$1 timeout=${2:-30} i
+  for i in $(seq 1 $((timeout / 3))); do
+    kill -0 "$VOSTRIMAL_PID" 2>/dev/null || return 0
+    close_by_menu "$window" 2>/dev/null || true
+    local j
+    for j in $(seq 1 30); do
+      kill -0 "$VOSTRIMAL_PID" 2>/dev/null || return 0
+      sleep 0.1
+    done
+  done
+  fail "the program did not exit"
 }
 
 # Saves a screenshot of the whole screen in the build folder's e2e-screenshots.

@@ -16,8 +16,7 @@ case "$title" in
   *) fail "title is '$title', expected it to start with '$expected'" ;;
 esac
 screenshot startup_shutdown >/dev/null
-close_by_menu "$window"
-wait_exit 20
+quit_program "$window"
 
 ini="$VOSTRIMAL_HOME/vostrimal.ini"
 [ -f "$ini" ] || fail "no configuration written in $VOSTRIMAL_HOME"
@@ -37,8 +36,7 @@ case "$title" in
 esac
 # Two close requests in a row: the shut-down runs once and the program ends.
 close_by_menu "$window"
-close_by_menu "$window" 2>/dev/null || true
-wait_exit 20
+quit_program "$window"
 grep -q "^NomFitxerInicial=$VOSTRIMAL_HOME/beure.pla" "$VOSTRIMAL_HOME/vostrimal.ini" \
   || fail "second run did not store its board"
 echo "ok"
