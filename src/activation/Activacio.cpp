@@ -52,7 +52,9 @@ Activacio::Activacio(ActivationHost &host, TBarraMissatges &barra, QTimer &timer
       missatge_(host, barra, guarda_, timerVesk),
       parla_(host) {}
 
-bool Activacio::marcat(const QString &menu) const { return host_.Marcat(menu); }
+bool Activacio::marcat(const QString &menu) const {
+  return host_.Marcat(menu);
+}
 
 void Activacio::PlafonsSHaClicat(int column, int row) {
   if (column < 1 || column > TPlafo::kMaxGrid || row < 0 || row > TPlafo::kMaxGrid) return;
@@ -122,12 +124,12 @@ void Activacio::PlafonsSHaClicat(int column, int row) {
   // 16. Speak the cell.
   if (!cell.Read.isEmpty() && marcat(NomsMenu::Parlar)) ParlarCasella(cell, true);
   // 17. Special functions: the two independent tests, then the first token of the chain.
-  if (Tools::ConteToken(TaulaTokens::NoHeDeCanviarDeLloc, sf)) host_.setNoCanviarDeLloc(column, row);
+  if (Tools::ConteToken(TaulaTokens::NoHeDeCanviarDeLloc, sf))
+    host_.setNoCanviarDeLloc(column, row);
   if (Tools::ConteToken(TaulaTokens::PararEscaneig, sf) && marcat(NomsMenu::EscaneigAutomatic))
     host_.ExecutarMenu(NomsMenu::EscaneigAutomatic);
   Resultat resultat = Resultat::Continua;
-  if (const TaulaTokens::Fila *fila = TaulaTokens::cerca(sf))
-    resultat = ExecutarToken(*fila, cell);
+  if (const TaulaTokens::Fila *fila = TaulaTokens::cerca(sf)) resultat = ExecutarToken(*fila, cell);
   if (resultat == Resultat::Atura) return;
   bool gestionada = resultat == Resultat::Gestionada;
   // 18. Link: without "#" the board opens now and nothing is written; with "#" it opens after
@@ -361,7 +363,7 @@ void Activacio::PasEscriure(const TCasella &cell, int column, int row) {
   // Route 3: the message bar.
   const bool missatgeAFinestra = Tools::ConteToken(TaulaTokens::MissatgeAFinestraExterna, sf);
   bool escrit = false;
-  if (extern_) escrit = host_.EnviarTecla(cell);  // 3.1
+  if (extern_) escrit = host_.EnviarTecla(cell);   // 3.1
   if (!escrit && !extern_ && missatgeAFinestra) {  // 3.2
     host_.NetejarCasellesPrediccio();
     escrit = true;
@@ -381,7 +383,7 @@ void Activacio::PasEscriure(const TCasella &cell, int column, int row) {
     escrit = true;
   }
   if (!escrit) missatge_.AfegirText(cell);  // 3.6
-  missatge_.Afegir(cell, column, row);       // 3.7
+  missatge_.Afegir(cell, column, row);      // 3.7
 }
 
 // --- Shared commands ---------------------------------------------------------------------
@@ -415,7 +417,9 @@ void Activacio::SpeedButtonImprimirCommand() {
   host_.ImprimirMissatge();
 }
 
-void Activacio::Undo() { stringUndo_ = host_.TextFitxerActual(); }
+void Activacio::Undo() {
+  stringUndo_ = host_.TextFitxerActual();
+}
 
 void Activacio::MenuUndoClick() {
   const QString path = host_.plafo().NomFitxerActual;

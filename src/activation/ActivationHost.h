@@ -135,7 +135,7 @@ class ActivationHost {
   virtual void NetejarCasellesPrediccio() = 0;               // predictor
   // Empties `ParaulaPredictor` and sets `HeTrobatParaulaEnPredictor`.
   virtual void ReiniciarParaulaPredictor(bool heTrobat) = 0;
-  virtual void AfegirAlDiccionari() = 0;                     // predictor, when one is loaded
-  virtual void ImprimirMissatge() = 0;                       // printing the message
-  virtual void MenuPerForms() = 0;                           // touch menu windows
+  virtual void AfegirAlDiccionari() = 0;  // predictor, when one is loaded
+  virtual void ImprimirMissatge() = 0;    // printing the message
+  virtual void MenuPerForms() = 0;        // touch menu windows
 };

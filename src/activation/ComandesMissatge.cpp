@@ -48,8 +48,7 @@ bool ComandesMissatge::escaneigAutomatic() const {
 
 // The scan timer runs again unless directed scanning drives the steps itself.
 void ComandesMissatge::reprendreEscaneig() {
-  if (escaneigAutomatic() && !host_.Marcat(NomsMenu::EscaneigDirigit))
-    host_.IniciarTimerEscaneig();
+  if (escaneigAutomatic() && !host_.Marcat(NomsMenu::EscaneigDirigit)) host_.IniciarTimerEscaneig();
 }
 
 QString ComandesMissatge::fitxerDeSo(const QString &name) const {
@@ -148,15 +147,16 @@ void ComandesMissatge::llegirFitxes() {
 // "Llegir. Només missatges sintètics o .WAV": a message that starts with a sound plays only
 // its sounds; any other is spoken as one utterance.
 void ComandesMissatge::llegirFitxesSintetiques() {
-  if (barra_.NumFitxes() >= 1 && TextsLectura::EsWav(TextsLectura::TreureClaus(barra_.Fitxa(1).Read))) {
+  if (barra_.NumFitxes() >= 1 &&
+      TextsLectura::EsWav(TextsLectura::TreureClaus(barra_.Fitxa(1).Read))) {
     for (int n = 1; n <= barra_.NumFitxes(); ++n) {
       const QString &read = barra_.Fitxa(n).Read;
       if (!read.isEmpty()) reproduirFitxaISilenci(TextsLectura::TreureClaus(read));
     }
     return;
   }
-  const QString separador = host_.Marcat(NomsMenu::ConcatenarElMissatge) ? QString()
-                                                                         : QStringLiteral(". ");
+  const QString separador =
+      host_.Marcat(NomsMenu::ConcatenarElMissatge) ? QString() : QStringLiteral(". ");
   QString frase;
   for (int n = 1; n <= barra_.NumFitxes(); ++n) {
     const QString &read = barra_.Fitxa(n).Read;
@@ -228,8 +228,7 @@ void ComandesMissatge::CalcularLinia() {
   QString resultat;
   if (enviantAFinestraExterna()) {
     host_.PortarFinestraExternaAlDavant();
-    const QString expressio =
-        copiarDeFinestraExterna(TeclaExterna::End, TeclaExterna::ShiftHome);
+    const QString expressio = copiarDeFinestraExterna(TeclaExterna::End, TeclaExterna::ShiftHome);
     resultat = host_.Calcular(expressio);
     host_.CopiarAlPortaretalls(resultat);
     host_.EsperarMs(kEsperaTeclesMs);

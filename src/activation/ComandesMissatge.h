@@ -24,11 +24,11 @@ class ComandesMissatge {
   void setCarpetaAlternativaRegistre(const QString &folder) { carpetaAlternativa_ = folder; }
 
   void MenuLlegirMissatgeClick();
-  void SpeedButtonLlegirCommand();               // guard 3
-  void SpeedButtonLlegirUltimaParaulaCommand();  // guard 3
-  void SpeedButtonEsborraUltimCommand();         // guard 4
+  void SpeedButtonLlegirCommand();                 // guard 3
+  void SpeedButtonLlegirUltimaParaulaCommand();    // guard 3
+  void SpeedButtonEsborraUltimCommand();           // guard 4
   void SpeedButtonEsborrarUltimaParaulaCommand();  // guard 5
-  void MenuEsborrarMissatgeClick();              // guard 6
+  void MenuEsborrarMissatgeClick();                // guard 6
   // The button "Esborrar": stops waiting for the expansion program first.
   void SpeedButtonEsborrarClick();
   // A click on the text box reads the message when that option is ticked.

@@ -9,10 +9,14 @@ const QString kSeccio = QStringLiteral("Font Missatge");
 const QString kSi = QStringLiteral("SÍ");
 const QString kNo = QStringLiteral("NO");
 
-QString siNo(bool value) { return value ? kSi : kNo; }
+QString siNo(bool value) {
+  return value ? kSi : kNo;
+}
 
 // Older files may hold "SI" without the accent.
-bool esSi(const QString &value) { return value == kSi || value == u"SI"; }
+bool esSi(const QString &value) {
+  return value == kSi || value == u"SI";
+}
 
 int enter(const FitxerConfiguracio &config, const QString &key, int fallback) {
   bool ok = false;

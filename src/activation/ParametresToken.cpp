@@ -31,9 +31,15 @@ bool esUrl(const QString &text) {
 
 }  // namespace
 
-std::optional<QString> ExecutarSplash(const QString &field) { return parametreDes(field, 17); }
-std::optional<QString> Executar(const QString &field) { return parametreDes(field, 11); }
-std::optional<QString> KeyCombination(const QString &field) { return parametreDes(field, 18); }
+std::optional<QString> ExecutarSplash(const QString &field) {
+  return parametreDes(field, 17);
+}
+std::optional<QString> Executar(const QString &field) {
+  return parametreDes(field, 11);
+}
+std::optional<QString> KeyCombination(const QString &field) {
+  return parametreDes(field, 18);
+}
 
 QList<TeclaCombinacio> LlegirKeyCombination(const QString &list) {
   QList<TeclaCombinacio> keys;

@@ -28,8 +28,8 @@ QList<TeclaCombinacio> LlegirKeyCombination(const QString &list);
 
 // What "<EXECUTAR" starts.
 struct Execucio {
-  QString fitxer;       // the program, or the document to open
-  QString parametres;   // after ".exe", as written (leading blank included)
+  QString fitxer;           // the program, or the document to open
+  QString parametres;       // after ".exe", as written (leading blank included)
   bool esPrograma = false;  // the parameter names a ".exe": start it with its parameters
 };
 // A parameter without ":" is relative: a leading "\" is dropped and it is found in

@@ -8,12 +8,13 @@ bool esAccent(const QString &text) {
   return text == u"\u00B4" || text == u"`" || text == u"\u00A8" || text == u"^";
 }
 
-bool esBlanc(QChar ch) { return ch.isSpace(); }
+bool esBlanc(QChar ch) {
+  return ch.isSpace();
+}
 
 }  // namespace
 
-TBarraMissatges::TBarraMissatges(TPlafo &plafo, QObject *parent)
-    : QObject(parent), plafo_(plafo) {}
+TBarraMissatges::TBarraMissatges(TPlafo &plafo, QObject *parent) : QObject(parent), plafo_(plafo) {}
 
 bool TBarraMissatges::AfegirFitxa(const TCasella &cell, int column, int row) {
   if (Plena()) return false;
@@ -96,7 +97,9 @@ void TBarraMissatges::AfegirText(const QString &text) {
   canviarText(nou, int(nou.size()));
 }
 
-void TBarraMissatges::BuidarText() { canviarText(QString(), 0); }
+void TBarraMissatges::BuidarText() {
+  canviarText(QString(), 0);
+}
 
 bool TBarraMissatges::EsborrarUltimaLletra() {
   if (text_.isEmpty()) return false;
@@ -114,7 +117,9 @@ int TBarraMissatges::iniciUltimaParaula() const {
   return at;
 }
 
-QString TBarraMissatges::UltimaParaula() const { return text_.mid(iniciUltimaParaula()); }
+QString TBarraMissatges::UltimaParaula() const {
+  return text_.mid(iniciUltimaParaula());
+}
 
 bool TBarraMissatges::EsborrarUltimaParaula() {
   if (text_.isEmpty()) return false;
@@ -139,7 +144,9 @@ QString TBarraMissatges::Linia(int line) const {
   return out;
 }
 
-QString TBarraMissatges::LiniaDelCursor() const { return Linia(LiniaDeIndex(cursor_)); }
+QString TBarraMissatges::LiniaDelCursor() const {
+  return Linia(LiniaDeIndex(cursor_));
+}
 
 void TBarraMissatges::SubstituirLinia(int line, const QString &text) {
   QStringList lines = text_.split(u'\n');

@@ -21,14 +21,14 @@ class TBarraMissatges : public QObject {
 
   // The commands whose buttons (and menu items) the bar enables.
   enum class Boto {
-    EsborraUltim,              // "Últim"
-    EsborrarUltimaParaula,     // "Paraula"
-    Esborrar,                  // "Esborrar"
-    Imprimir,                  // "Imprimir"
-    Llegir,                    // "Llegir"
-    LlegirUltimaParaula,       // "Última"
-    MenuEsborrarMissatge,      // "Esborr&ar missatge"
-    MenuLlegirMissatge,        // "Llegir &missatge"
+    EsborraUltim,           // "Últim"
+    EsborrarUltimaParaula,  // "Paraula"
+    Esborrar,               // "Esborrar"
+    Imprimir,               // "Imprimir"
+    Llegir,                 // "Llegir"
+    LlegirUltimaParaula,    // "Última"
+    MenuEsborrarMissatge,   // "Esborr&ar missatge"
+    MenuLlegirMissatge,     // "Llegir &missatge"
   };
 
   explicit TBarraMissatges(TPlafo &plafo, QObject *parent = nullptr);

@@ -48,7 +48,9 @@ constexpr Fila kCadena[] = {
 
 }  // namespace
 
-std::span<const Fila> cadena() { return kCadena; }
+std::span<const Fila> cadena() {
+  return kCadena;
+}
 
 const Fila *cerca(const QString &specialFunction) {
   if (specialFunction.isEmpty()) return nullptr;

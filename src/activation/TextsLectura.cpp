@@ -19,10 +19,16 @@ QString TreureClaus(const QString &read) {
   return read.left(open) + read.mid(close + 1);
 }
 
-bool EsWav(const QString &text) { return acabaEn(text, QStringLiteral(".WAV")); }
-bool EsMp3(const QString &text) { return acabaEn(text, QStringLiteral(".MP3")); }
+bool EsWav(const QString &text) {
+  return acabaEn(text, QStringLiteral(".WAV"));
+}
+bool EsMp3(const QString &text) {
+  return acabaEn(text, QStringLiteral(".MP3"));
+}
 
-QString TextAParlar(const QString &read) { return Tools::TreureFinsA(TreureClaus(read)); }
+QString TextAParlar(const QString &read) {
+  return Tools::TreureFinsA(TreureClaus(read));
+}
 
 QString ClauExpansio(const QString &read) {
   const qsizetype open = read.indexOf(u'{');

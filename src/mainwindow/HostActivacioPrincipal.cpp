@@ -41,31 +41,46 @@ CellFont fontDeQFont(const QFont &font) {
 
 }  // namespace
 
-HostActivacioPrincipal::HostActivacioPrincipal(TFormPrincipal &form)
-    : form_(form) {
+HostActivacioPrincipal::HostActivacioPrincipal(TFormPrincipal &form) : form_(form) {
   rellotge_.start();
   form_.EditEscriure->viewport()->installEventFilter(this);
 }
 
 // --- The board and the main window's state ---------------------------------------------------
 
-TPlafo &HostActivacioPrincipal::plafo() { return form_.plafo(); }
-bool HostActivacioPrincipal::CarregaAcabada() const { return form_.CarregaAcabada(); }
+TPlafo &HostActivacioPrincipal::plafo() {
+  return form_.plafo();
+}
+bool HostActivacioPrincipal::CarregaAcabada() const {
+  return form_.CarregaAcabada();
+}
 bool HostActivacioPrincipal::HePassatLaPantallaInicial() const {
   return form_.HePassatLaPantallaInicial();
 }
-bool HostActivacioPrincipal::HiHaSo() const { return form_.HiHaSo(); }
-QString HostActivacioPrincipal::DirectoriActual() const { return form_.DirectoriActual(); }
-QString HostActivacioPrincipal::DirectoriPrograma() const { return form_.DirectoriPrograma(); }
-QString HostActivacioPrincipal::NomFitxerAnterior() const { return form_.NomFitxerAnterior(); }
-void HostActivacioPrincipal::CarregarDades(const QString &path) { form_.CarregarDades(path); }
+bool HostActivacioPrincipal::HiHaSo() const {
+  return form_.HiHaSo();
+}
+QString HostActivacioPrincipal::DirectoriActual() const {
+  return form_.DirectoriActual();
+}
+QString HostActivacioPrincipal::DirectoriPrograma() const {
+  return form_.DirectoriPrograma();
+}
+QString HostActivacioPrincipal::NomFitxerAnterior() const {
+  return form_.NomFitxerAnterior();
+}
+void HostActivacioPrincipal::CarregarDades(const QString &path) {
+  form_.CarregarDades(path);
+}
 QString HostActivacioPrincipal::TextFitxerActual() const {
   return form_.MemoPelFitxer->toPlainText();
 }
 void HostActivacioPrincipal::setTextFitxerActual(const QString &text) {
   form_.MemoPelFitxer->setPlainText(text);
 }
-qint64 HostActivacioPrincipal::TicksMs() const { return rellotge_.elapsed(); }
+qint64 HostActivacioPrincipal::TicksMs() const {
+  return rellotge_.elapsed();
+}
 void HostActivacioPrincipal::EsperarMs(int ms) {
   if (ms <= 0)
     QCoreApplication::processEvents();
@@ -88,8 +103,12 @@ void HostActivacioPrincipal::ExecutarMenu(const QString &menu) {
 
 // --- Main window ------------------------------------------------------------------------------
 
-void HostActivacioPrincipal::TancarFinestraPrincipal() { form_.close(); }
-void HostActivacioPrincipal::setTitol(const QString &title) { form_.setWindowTitle(title); }
+void HostActivacioPrincipal::TancarFinestraPrincipal() {
+  form_.close();
+}
+void HostActivacioPrincipal::setTitol(const QString &title) {
+  form_.setWindowTitle(title);
+}
 void HostActivacioPrincipal::MostrarGlifParlar(bool parlar) {
   form_.SpeedButtonNoParlar->setIcon(
       ButtonPictures::icon(parlar ? ButtonPictures::Kind::Mute : ButtonPictures::Kind::Speak));
@@ -97,7 +116,9 @@ void HostActivacioPrincipal::MostrarGlifParlar(bool parlar) {
 void HostActivacioPrincipal::setPucGuardarPosicioFinestra(bool allowed) {
   form_.setPucGuardarPosicioFinestra(allowed);
 }
-bool HostActivacioPrincipal::BarraDeMenusVisible() const { return form_.menuBar()->isVisible(); }
+bool HostActivacioPrincipal::BarraDeMenusVisible() const {
+  return form_.menuBar()->isVisible();
+}
 void HostActivacioPrincipal::PremerRetorn() {
   QWidget *focus = QApplication::focusWidget();
   if (!focus || focus->window() != &form_) return;
@@ -106,13 +127,19 @@ void HostActivacioPrincipal::PremerRetorn() {
   QApplication::sendEvent(focus, &press);
   QApplication::sendEvent(focus, &release);
 }
-void HostActivacioPrincipal::DesarConfiguracio() { form_.DesarConfiguracio(); }
+void HostActivacioPrincipal::DesarConfiguracio() {
+  form_.DesarConfiguracio();
+}
 void HostActivacioPrincipal::DesactivarBloqNum() {
   NumLock::DesactivarBloqNum(Marcat(QStringLiteral("MenuNoDesactivarBloqNum")));
 }
 
-void HostActivacioPrincipal::AturarTimerEscaneig() { form_.TimerEscaneig->stop(); }
-void HostActivacioPrincipal::IniciarTimerEscaneig() { form_.TimerEscaneig->start(); }
+void HostActivacioPrincipal::AturarTimerEscaneig() {
+  form_.TimerEscaneig->stop();
+}
+void HostActivacioPrincipal::IniciarTimerEscaneig() {
+  form_.TimerEscaneig->start();
+}
 
 QString HostActivacioPrincipal::LlegirPortaretalls() {
   return Clipboard::LlegirTextDelPortaretalls();
@@ -132,8 +159,7 @@ bool HostActivacioPrincipal::EsFinestraPrincipal(quint64 window) {
 bool HostActivacioPrincipal::ObrirAmbElSistema(const QString &file, const QString &parameters) {
   return SystemShell::ObrirAmbElSistema(file, parameters);
 }
-bool HostActivacioPrincipal::IniciarPrograma(const QString &program,
-                                             const QStringList &arguments) {
+bool HostActivacioPrincipal::IniciarPrograma(const QString &program, const QStringList &arguments) {
   const QFileInfo info(program);
   if (!info.isFile() || !info.isExecutable()) return false;
   return QProcess::startDetached(info.absoluteFilePath(), arguments, info.absolutePath());
@@ -152,7 +178,8 @@ bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
   if (watched != form_.EditEscriure->viewport()) return false;
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-    if (Activacio *activacio = form_.activacio()) activacio->BotoClicat(Activacio::Boto::EditEscriure);
+    if (Activacio *activacio = form_.activacio())
+      activacio->BotoClicat(Activacio::Boto::EditEscriure);
     return false;
   }
   if (event->type() == QEvent::MouseButtonPress &&
@@ -179,16 +206,24 @@ void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {}
 void HostActivacioPrincipal::ReiniciarPosicioEscaneig() {}
 void HostActivacioPrincipal::RestaurarMarc(int, int) {}
 void HostActivacioPrincipal::setNoCanviarDeLloc(int, int) {}
-bool HostActivacioPrincipal::EscaneigALaFilaDelMissatge() const { return false; }
+bool HostActivacioPrincipal::EscaneigALaFilaDelMissatge() const {
+  return false;
+}
 void HostActivacioPrincipal::ClickEnEscaneigAutomatic() {}
 void HostActivacioPrincipal::setLecturaPermesa(bool) {}
-bool HostActivacioPrincipal::ConsumirPressioCompletada() { return false; }
+bool HostActivacioPrincipal::ConsumirPressioCompletada() {
+  return false;
+}
 void HostActivacioPrincipal::LlegirSync(const QString &) {}
 void HostActivacioPrincipal::LlegirAsync(const QString &) {}
 void HostActivacioPrincipal::AturarSo() {}
 void HostActivacioPrincipal::ReproduirWav(const QString &, bool) {}
-bool HostActivacioPrincipal::ReproduirMp3(const QString &, bool) { return false; }
-bool HostActivacioPrincipal::EnviarTecla(const TCasella &) { return false; }
+bool HostActivacioPrincipal::ReproduirMp3(const QString &, bool) {
+  return false;
+}
+bool HostActivacioPrincipal::EnviarTecla(const TCasella &) {
+  return false;
+}
 void HostActivacioPrincipal::EnviarTeclaOText(const TCasella &, const QString &) {}
 void HostActivacioPrincipal::EnganxarImatge(int, int) {}
 void HostActivacioPrincipal::PortarFinestraExternaAlDavant() {}
@@ -196,7 +231,9 @@ void HostActivacioPrincipal::PremerTecles(TeclaExterna) {}
 void HostActivacioPrincipal::PremerTeclaVirtual(int, bool) {}
 void HostActivacioPrincipal::AjustarFinestraReceptora() {}
 void HostActivacioPrincipal::TancarFinestraExterna() {}
-quint64 HostActivacioPrincipal::FinestraEnPrimerPla() { return 0; }
+quint64 HostActivacioPrincipal::FinestraEnPrimerPla() {
+  return 0;
+}
 void HostActivacioPrincipal::TancarFinestra(quint64) {}
 void HostActivacioPrincipal::ObrirEditorCasella(int, int) {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}

@@ -91,7 +91,10 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   resize(759, 593);
 }
 
-TFormPrincipal::~TFormPrincipal() = default;
+TFormPrincipal::~TFormPrincipal() {
+  // The text box outlives the message bar model while the window's children are destroyed.
+  EditEscriure->disconnect(this);
+}
 
 void TFormPrincipal::crearControls() {
   auto *central = new QWidget(this);

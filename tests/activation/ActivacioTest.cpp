@@ -23,11 +23,14 @@ TEST(Activacio, GuardsRefuseBeforeAnythingHappens) {
     std::function<void(Entorn &)> prepare;
   };
   const Cas casos[] = {
-      {"hidden cell", [](Entorn &e) { e.host.plafo().casella(1, 1).Visible = QStringLiteral("false"); }},
+      {"hidden cell",
+       [](Entorn &e) { e.host.plafo().casella(1, 1).Visible = QStringLiteral("false"); }},
       {"board still loading", [](Entorn &e) { e.host.carregaAcabada = false; }},
       {"start-up screen not passed", [](Entorn &e) { e.host.hePassatLaPantallaInicial = false; }},
-      {"drag-and-drop editing", [](Entorn &e) { e.host.marcats << NomsMenu::PermetEdiciArrossegarIDeixar; }},
-      {"dwell-down without a long press", [](Entorn &e) { e.host.marcats << NomsMenu::ClicALEstarElMouseDownEnUnaCasella; }},
+      {"drag-and-drop editing",
+       [](Entorn &e) { e.host.marcats << NomsMenu::PermetEdiciArrossegarIDeixar; }},
+      {"dwell-down without a long press",
+       [](Entorn &e) { e.host.marcats << NomsMenu::ClicALEstarElMouseDownEnUnaCasella; }},
   };
   for (const Cas &cas : casos) {
     Entorn e;
@@ -127,7 +130,8 @@ TEST(Activacio, TwoMessageBarSlotsInARowReadOnce) {
   e.activacio.PlafonsSHaClicat(1, 0);
   e.activacio.PlafonsSHaClicat(2, 0);
   EXPECT_EQ(e.host.compta("LlegirSync"), 2);  // "vull", "aigua": one reading
-  EXPECT_EQ(e.host.crides.filter("LlegirSync"), QStringList({"LlegirSync:vull", "LlegirSync:aigua"}));
+  EXPECT_EQ(e.host.crides.filter("LlegirSync"),
+            QStringList({"LlegirSync:vull", "LlegirSync:aigua"}));
 }
 
 // A cell with an erase token can be chosen again and again: the guarded command forgets the
@@ -272,7 +276,8 @@ TEST(Activacio, PreviousBoardTokenStopsOnlyWhenThereIsOne) {
   Entorn e;
   e.host.nomFitxerAnterior = QStringLiteral("/boards/abans.pla");
   e.tria(1, 1, Entorn::cel("Tornar", QString(), "menjar.pla", "<TORNAR PLAFO ANTERIOR>"));
-  EXPECT_EQ(e.host.crides.filter("CarregarDades"), QStringList({"CarregarDades:/boards/abans.pla"}));
+  EXPECT_EQ(e.host.crides.filter("CarregarDades"),
+            QStringList({"CarregarDades:/boards/abans.pla"}));
   EXPECT_FALSE(e.host.hiHa("setLecturaPermesa:0"));
 
   Entorn none;
@@ -321,8 +326,9 @@ TEST(Activacio, ReadLastWordThenWritten) {
 TEST(Activacio, IndependentTestsAndTheChainBothAct) {
   Entorn e;
   e.host.marcats << NomsMenu::EscaneigAutomatic;
-  e.tria(2, 2, Entorn::cel("x", QString(), QString(),
-                           "<PARAR ESCANEIG><NO HE DE CANVIAR DE LLOC><ESBORRAR TOT>"));
+  e.tria(2, 2,
+         Entorn::cel("x", QString(), QString(),
+                     "<PARAR ESCANEIG><NO HE DE CANVIAR DE LLOC><ESBORRAR TOT>"));
   EXPECT_TRUE(e.host.hiHa("setNoCanviarDeLloc:2,2"));
   EXPECT_TRUE(e.host.hiHa("ExecutarMenu:MenuEscaneigAutomatic"));
   EXPECT_FALSE(e.host.Marcat(NomsMenu::EscaneigAutomatic));
@@ -412,8 +418,8 @@ TEST(Activacio, SplashFileOrSplashPlayer) {
   e.host.finestraEnPrimerPla = 77;
   e.tria(1, 1, Entorn::cel("Vídeo", QString(), QString(), "<EXECUTAR SPLASH intro.swf>"));
   EXPECT_EQ(e.host.crides.filter(QRegularExpression("^(Obrir|Esperar|Tancar)")),
-            QStringList({"ObrirAmbElSistema:/boards/intro.swf|", "EsperarMs:3000",
-                         "EsperarMs:5000", "TancarFinestra:77"}));
+            QStringList({"ObrirAmbElSistema:/boards/intro.swf|", "EsperarMs:3000", "EsperarMs:5000",
+                         "TancarFinestra:77"}));
 
   Entorn own;
   own.host.finestraEnPrimerPla = 1;  // the main window came back to the front: left alone
@@ -429,12 +435,12 @@ TEST(Activacio, SplashFileOrSplashPlayer) {
 TEST(Activacio, KeyCombinationReplaysIntoTheReceivingWindow) {
   Entorn e;
   e.host.marcats << NomsMenu::EnviarTeclesAFinestraExterna;
-  e.tria(1, 1, Entorn::cel("Copiar", QString(), QString(),
-                           "<KEY_COMBINATION D17,D67,X5,U67,U17,D9>"));
-  EXPECT_EQ(e.host.crides.filter(QRegularExpression("^(Portar|PremerTeclaVirtual)")),
-            QStringList({"PortarFinestraExternaAlDavant", "PremerTeclaVirtual:D17",
-                         "PremerTeclaVirtual:D67", "PremerTeclaVirtual:U67",
-                         "PremerTeclaVirtual:U17"}));
+  e.tria(1, 1,
+         Entorn::cel("Copiar", QString(), QString(), "<KEY_COMBINATION D17,D67,X5,U67,U17,D9>"));
+  EXPECT_EQ(
+      e.host.crides.filter(QRegularExpression("^(Portar|PremerTeclaVirtual)")),
+      QStringList({"PortarFinestraExternaAlDavant", "PremerTeclaVirtual:D17",
+                   "PremerTeclaVirtual:D67", "PremerTeclaVirtual:U67", "PremerTeclaVirtual:U17"}));
   EXPECT_EQ(e.barra.NumFitxes(), 1);  // goes on
 
   Entorn off;
@@ -471,7 +477,8 @@ TEST(Activacio, SiblingProgramMissingIsReported) {
   Entorn e;
   e.tria(1, 1, Entorn::cel("Orlune", QString(), "altre.pla#", "<ORLUNEVOSTRIMAL>"));
   EXPECT_EQ(e.host.plafo().NomFitxerActual, "/boards/altre.pla");
-  EXPECT_EQ(boxes.shown, QStringList({"OrluneVostrimal doesn't exists in Vostrimal folder: /program/"}));
+  EXPECT_EQ(boxes.shown,
+            QStringList({"OrluneVostrimal doesn't exists in Vostrimal folder: /program/"}));
   EXPECT_EQ(e.host.compta("TancarFinestraPrincipal"), 0);
 }
 
@@ -509,12 +516,12 @@ TEST(Activacio, CalculateInTheReceivingWindow) {
   e.host.marcats << NomsMenu::EnviarTeclesAFinestraExterna;
   e.host.portaretalls = QStringLiteral("2+3");
   e.tria(1, 1, Entorn::cel("=", QString(), QString(), "<CALCULAR>"));
-  EXPECT_EQ(e.host.crides.filter(QRegularExpression("^(Portar|Premer|Esperar|Calcular|Copiar)")),
-            QStringList({"PortarFinestraExternaAlDavant", "PremerTecles:End",
-                         "PremerTecles:ShiftHome", "EsperarMs:100", "PremerTecles:CtrlInsert",
-                         "EsperarMs:1000", "Calcular:2+3", "CopiarAlPortaretalls:5",
-                         "EsperarMs:100", "PremerTecles:ShiftInsert", "EsperarMs:100",
-                         "PremerTecles:End"}));
+  EXPECT_EQ(
+      e.host.crides.filter(QRegularExpression("^(Portar|Premer|Esperar|Calcular|Copiar)")),
+      QStringList({"PortarFinestraExternaAlDavant", "PremerTecles:End", "PremerTecles:ShiftHome",
+                   "EsperarMs:100", "PremerTecles:CtrlInsert", "EsperarMs:1000", "Calcular:2+3",
+                   "CopiarAlPortaretalls:5", "EsperarMs:100", "PremerTecles:ShiftInsert",
+                   "EsperarMs:100", "PremerTecles:End"}));
 }
 
 // --- The write step --------------------------------------------------------------------------
@@ -532,23 +539,54 @@ TEST(Activacio, WriteRoutes) {
   const QString ext = NomsMenu::EnviarTeclesAFinestraExterna;
   const QString bar = NomsMenu::EscriureElMissatge;
   const Cas casos[] = {
-      {"hidden bar, symbol cell without function: its picture", {ext}, "", false,
-       {"EnganxarImatge:2,1"}, 0, ""},
+      {"hidden bar, symbol cell without function: its picture",
+       {ext},
+       "",
+       false,
+       {"EnganxarImatge:2,1"},
+       0,
+       ""},
       {"hidden bar, function: typed", {ext}, "<TAB>", false, {"EnviarTeclaOText:Cel"}, 0, ""},
-      {"hidden bar, always-visible cell sends nothing", {ext}, "<SEMPRE VISIBLE>", false, {}, 0, ""},
-      {"hidden bar, text mode: typed", {ext, NomsMenu::MissatgeEscrit}, "", false,
-       {"EnviarTeclaOText:Cel"}, 0, ""},
+      {"hidden bar, always-visible cell sends nothing",
+       {ext},
+       "<SEMPRE VISIBLE>",
+       false,
+       {},
+       0,
+       ""},
+      {"hidden bar, text mode: typed",
+       {ext, NomsMenu::MissatgeEscrit},
+       "",
+       false,
+       {"EnviarTeclaOText:Cel"},
+       0,
+       ""},
       {"hidden bar, no receiving window: nowhere to write", {}, "", false, {}, 0, ""},
       {"bar, key token sent", {ext, bar}, "<TAB>", true, {"EnviarTecla:<TAB>"}, 1, "abc"},
       {"bar, no key token", {ext, bar}, "", false, {"EnviarTecla:"}, 1, "abcCel"},
-      {"bar, message to window, no sending", {bar}, "<MISSATGE A FINESTRA EXTERNA>", false,
-       {"NetejarCasellesPrediccio"}, 1, "abc"},
-      {"bar, message to window", {ext, bar}, "<MISSATGE A FINESTRA EXTERNA>", false,
+      {"bar, message to window, no sending",
+       {bar},
+       "<MISSATGE A FINESTRA EXTERNA>",
+       false,
+       {"NetejarCasellesPrediccio"},
+       1,
+       "abc"},
+      {"bar, message to window",
+       {ext, bar},
+       "<MISSATGE A FINESTRA EXTERNA>",
+       false,
        {"EnviarTecla:<MISSATGE A FINESTRA EXTERNA>", "EnviarTeclaOText:abc",
-        "NetejarCasellesPrediccio"}, 1, ""},
+        "NetejarCasellesPrediccio"},
+       1,
+       ""},
       {"bar, return", {bar}, "<RETURN>", false, {"PremerRetorn"}, 1, "abc"},
-      {"bar, predictor", {bar, NomsMenu::UtilitzarPredictorDeParaules}, "", false,
-       {"RutaPredictor:2,1"}, 1, "abc"},
+      {"bar, predictor",
+       {bar, NomsMenu::UtilitzarPredictorDeParaules},
+       "",
+       false,
+       {"RutaPredictor:2,1"},
+       1,
+       "abc"},
   };
   for (const Cas &cas : casos) {
     Entorn e;
@@ -557,8 +595,8 @@ TEST(Activacio, WriteRoutes) {
     e.host.enviaTecla = cas.enviaTecla;
     e.barra.setText(QStringLiteral("abc"), 3);
     e.tria(2, 1, Entorn::cel("Cel", QString(), QString(), cas.sf));
-    EXPECT_EQ(e.host.crides.filter(QRegularExpression(
-                  "^(Envia|Enganxar|Netejar|PremerRetorn|RutaPredictor)")),
+    EXPECT_EQ(e.host.crides.filter(
+                  QRegularExpression("^(Envia|Enganxar|Netejar|PremerRetorn|RutaPredictor)")),
               cas.calls)
         << cas.name;
     EXPECT_EQ(e.barra.NumFitxes(), cas.fitxes) << cas.name;
@@ -646,9 +684,7 @@ TEST(Activacio, UndoSwapsTheBoardFileOneLevel) {
   TestSupport::writeBytes(path, "\xEF\xBB\xBF[Grid]\r\nColumns=3\r\n");
   e.host.textFitxerActual = QStringLiteral("[Grid]\nColumns=3\n");
 
-  e.host.enCarregar = [&](const QString &p) {
-    EXPECT_EQ(p, path);
-  };
+  e.host.enCarregar = [&](const QString &p) { EXPECT_EQ(p, path); };
   e.activacio.MenuUndoClick();
   EXPECT_EQ(TestSupport::readBytes(path), QByteArray("\xEF\xBB\xBF[Grid]\r\nColumns=2\r\n"));
   EXPECT_EQ(e.activacio.StringUndo(), "[Grid]\nColumns=3\n");

@@ -47,9 +47,8 @@ TEST(LlegirMissatge, OnlySyntheticOrSounds) {
     e.host.marcats << NomsMenu::LlegirNomesMissatgesSintetics;
     afegir(e, {"{k}a.wav", "paraula", "b.mp3"});
     e.activacio.missatge().MenuLlegirMissatgeClick();
-    EXPECT_EQ(sortida(e.host),
-              QStringList({"ReproduirWav:/boards/a.wav,1", "EsperarMs:100",
-                           "ReproduirMp3:/boards/b.mp3,1", "EsperarMs:100"}));
+    EXPECT_EQ(sortida(e.host), QStringList({"ReproduirWav:/boards/a.wav,1", "EsperarMs:100",
+                                            "ReproduirMp3:/boards/b.mp3,1", "EsperarMs:100"}));
   }
   {
     Entorn e;
@@ -158,9 +157,8 @@ TEST(LlegirUltimaParaula, EveryMode) {
     e.activacio.missatge().SpeedButtonLlegirUltimaParaulaCommand();
     EXPECT_EQ(sortida(e.host),
               QStringList({"PortarFinestraExternaAlDavant", "PremerTecles:End",
-                           "PremerTecles:ShiftCtrlLeft", "EsperarMs:100",
-                           "PremerTecles:CtrlInsert", "EsperarMs:1000", "LlegirAsync:paraula",
-                           "PremerTecles:End"}));
+                           "PremerTecles:ShiftCtrlLeft", "EsperarMs:100", "PremerTecles:CtrlInsert",
+                           "EsperarMs:1000", "LlegirAsync:paraula", "PremerTecles:End"}));
   }
   {
     Entorn e;
@@ -197,7 +195,8 @@ TEST(Esborrar, LastLetterOrSymbol) {
   Entorn ext;
   ext.host.marcats << NomsMenu::EnviarTeclesAFinestraExterna;
   ext.activacio.missatge().SpeedButtonEsborraUltimCommand();
-  EXPECT_EQ(sortida(ext.host), QStringList({"PortarFinestraExternaAlDavant", "PremerTecles:Backspace"}));
+  EXPECT_EQ(sortida(ext.host),
+            QStringList({"PortarFinestraExternaAlDavant", "PremerTecles:Backspace"}));
 }
 
 TEST(Esborrar, LastWord) {
@@ -211,10 +210,9 @@ TEST(Esborrar, LastWord) {
   Entorn ext;
   ext.host.marcats << NomsMenu::EnviarTeclesAFinestraExterna;
   ext.activacio.missatge().SpeedButtonEsborrarUltimaParaulaCommand();
-  EXPECT_EQ(sortida(ext.host),
-            QStringList({"PortarFinestraExternaAlDavant", "EsperarMs:100",
-                         "PremerTecles:ShiftCtrlLeft", "EsperarMs:100", "PremerTecles:Delete",
-                         "EsperarMs:0"}));
+  EXPECT_EQ(sortida(ext.host), QStringList({"PortarFinestraExternaAlDavant", "EsperarMs:100",
+                                            "PremerTecles:ShiftCtrlLeft", "EsperarMs:100",
+                                            "PremerTecles:Delete", "EsperarMs:0"}));
 }
 
 TEST(Esborrar, EverythingClearsTheReceivingWindowWhenTheBarIsEmpty) {
@@ -246,7 +244,8 @@ TEST(Esborrar, TheLogKeepsWhatWasWritten) {
   e.activacio.missatge().MenuEsborrarMissatgeClick();
 
   const QString log = QString::fromUtf8(TestSupport::readBytes(folder.path("Escritos_Brisol.txt")));
-  const QRegularExpression entry("^[^\r\n]+ - [^\r\n]+\r\nBon dia\r\namics\r\n\r\n[^\r\n]+ - [^\r\n]+\r\nAdéu\r\n$");
+  const QRegularExpression entry(
+      "^[^\r\n]+ - [^\r\n]+\r\nBon dia\r\namics\r\n\r\n[^\r\n]+ - [^\r\n]+\r\nAdéu\r\n$");
   EXPECT_TRUE(entry.match(log).hasMatch()) << log.toStdString();
 
   Entorn off;
@@ -286,7 +285,8 @@ TEST(RegistreEscrits, AReadOnlyProgramFolderKeepsItsLogElsewhere) {
   RegistreEscrits registre(folder.path("program"), folder.path("data"));
   EXPECT_TRUE(registre.Afegir(QStringLiteral("Hola")));
   EXPECT_FALSE(QFile::exists(folder.path("program/Escritos_Brisol.txt")));
-  EXPECT_TRUE(TestSupport::readBytes(folder.path("data/Escritos_Brisol.txt")).endsWith("\r\nHola\r\n"));
+  EXPECT_TRUE(
+      TestSupport::readBytes(folder.path("data/Escritos_Brisol.txt")).endsWith("\r\nHola\r\n"));
 }
 
 TEST(Afegir, AutomaticEraseWhenFull) {

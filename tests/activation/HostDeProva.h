@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "QtPrinters.h"
-
 #include "activation/ActivationHost.h"
 #include "board/TCasella.h"
 #include "board/TPlafo.h"
@@ -35,8 +34,8 @@ class HostDeProva : public ActivationHost {
   QString textFitxerActual;
   qint64 ara = 10000;
   bool pressioCompletada = false;
-  bool enviaTecla = false;           // EnviarTecla finds a key token
-  QSet<QString> mp3QueFalten;        // full paths of ".mp3" files that do not exist
+  bool enviaTecla = false;     // EnviarTecla finds a key token
+  QSet<QString> mp3QueFalten;  // full paths of ".mp3" files that do not exist
   bool escaneigALaFilaDelMissatge = false;
   bool barraDeMenusVisible = true;
   QString portaretalls;
@@ -47,7 +46,9 @@ class HostDeProva : public ActivationHost {
   // What each load does to the board (a path -> the board's text).
   std::function<void(const QString &)> enCarregar;
 
-  void posarCasella(int column, int row, const TCasella &cell) { plafo_.casella(column, row) = cell; }
+  void posarCasella(int column, int row, const TCasella &cell) {
+    plafo_.casella(column, row) = cell;
+  }
   bool hiHa(const QString &call) const { return crides.contains(call); }
   int compta(const QString &prefix) const {
     int n = 0;
@@ -107,7 +108,9 @@ class HostDeProva : public ActivationHost {
   }
   void CanviarNoFocusable() override { crides << QStringLiteral("CanviarNoFocusable"); }
   bool BarraDeMenusVisible() const override { return barraDeMenusVisible; }
-  void MostrarMenusIBarraDeCaption() override { crides << QStringLiteral("MostrarMenusIBarraDeCaption"); }
+  void MostrarMenusIBarraDeCaption() override {
+    crides << QStringLiteral("MostrarMenusIBarraDeCaption");
+  }
   void PremerRetorn() override { crides << QStringLiteral("PremerRetorn"); }
   void DesarConfiguracio() override { crides << QStringLiteral("DesarConfiguracio"); }
   void DesactivarBloqNum() override { crides << QStringLiteral("DesactivarBloqNum"); }
@@ -133,7 +136,9 @@ class HostDeProva : public ActivationHost {
   }
 
   void LlegirSync(const QString &text) override { crides << QStringLiteral("LlegirSync:") + text; }
-  void LlegirAsync(const QString &text) override { crides << QStringLiteral("LlegirAsync:") + text; }
+  void LlegirAsync(const QString &text) override {
+    crides << QStringLiteral("LlegirAsync:") + text;
+  }
   void AturarSo() override { crides << QStringLiteral("AturarSo"); }
   void ReproduirWav(const QString &file, bool esperar) override {
     crides << QStringLiteral("ReproduirWav:%1,%2").arg(file).arg(esperar);
@@ -157,9 +162,9 @@ class HostDeProva : public ActivationHost {
     crides << QStringLiteral("PortarFinestraExternaAlDavant");
   }
   void PremerTecles(TeclaExterna keys) override {
-    static const char *names[] = {"End",          "ShiftHome", "CtrlInsert", "ShiftInsert",
-                                  "CtrlHome",     "CtrlShiftEnd", "Delete",  "Backspace",
-                                  "ShiftCtrlLeft"};
+    static const char *names[] = {"End",         "ShiftHome", "CtrlInsert",
+                                  "ShiftInsert", "CtrlHome",  "CtrlShiftEnd",
+                                  "Delete",      "Backspace", "ShiftCtrlLeft"};
     crides << QStringLiteral("PremerTecles:") + QLatin1String(names[int(keys)]);
   }
   void PremerTeclaVirtual(int code, bool premuda) override {

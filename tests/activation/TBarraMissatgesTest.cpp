@@ -74,8 +74,8 @@ TEST(TBarraMissatges, NumberOfSlotsFromTheField) {
     const char *typed;
     const char *shown;
     int max;
-  } casos[] = {{"0", "6", 6}, {"22", "6", 6}, {"sis", "6", 6}, {"", "6", 6}, {"-3", "6", 6},
-               {"21", "21", 21}, {" 8 ", "8", 8}, {"1", "1", 1}};
+  } casos[] = {{"0", "6", 6},  {"22", "6", 6},   {"sis", "6", 6}, {"", "6", 6},
+               {"-3", "6", 6}, {"21", "21", 21}, {" 8 ", "8", 8}, {"1", "1", 1}};
   for (const auto &cas : casos) {
     EXPECT_EQ(b.barra.CanviarMaxFitxes(QString::fromUtf8(cas.typed)), cas.shown) << cas.typed;
     EXPECT_EQ(b.barra.MaxFitxes(), cas.max) << cas.typed;
@@ -98,16 +98,11 @@ TEST(TBarraMissatges, DeadKeyAccents) {
     const char *text;
     const char *pending;
   } casos[] = {
-      {{"\u00B4", "a"}, "á", ""},
-      {{"`", "E"}, "È", ""},
-      {{"\u00A8", "u"}, "ü", ""},
-      {{"^", "o"}, "ô", ""},
-      {{"\u00B4", "b"}, "´b", ""},
-      {{"\u00B4", "Hola"}, "´Hola", ""},
-      {{"^", "^"}, "", "^"},
-      {{"^", "^", "i"}, "î", ""},
-      {{"\u00B4", "`", "a"}, "à", ""},
-      {{"Bon", " ", "dia"}, "Bon dia", ""},
+      {{"\u00B4", "a"}, "á", ""},      {{"`", "E"}, "È", ""},
+      {{"\u00A8", "u"}, "ü", ""},      {{"^", "o"}, "ô", ""},
+      {{"\u00B4", "b"}, "´b", ""},     {{"\u00B4", "Hola"}, "´Hola", ""},
+      {{"^", "^"}, "", "^"},           {{"^", "^", "i"}, "î", ""},
+      {{"\u00B4", "`", "a"}, "à", ""}, {{"Bon", " ", "dia"}, "Bon dia", ""},
   };
   for (const auto &cas : casos) {
     Barra b;

@@ -79,9 +79,12 @@ TEST(TaulaTokens, FirstRowOfTheChainWins) {
 
 // The outcome column: which rows write the cell, which only follow the link, which end.
 TEST(TaulaTokens, OutcomesOfEveryRow) {
-  const std::set<Accio> continua = {Accio::SeguentPlaJocDeSaberQuinEs, Accio::LlegirUltimaParaula,
-                                    Accio::TancarVostrimal,           Accio::MenuTreureMenus,
-                                    Accio::ObrirFormMenu,             Accio::KeyCombination};
+  const std::set<Accio> continua = {Accio::SeguentPlaJocDeSaberQuinEs,
+                                    Accio::LlegirUltimaParaula,
+                                    Accio::TancarVostrimal,
+                                    Accio::MenuTreureMenus,
+                                    Accio::ObrirFormMenu,
+                                    Accio::KeyCombination};
   int rows = 0;
   for (const TaulaTokens::Fila &fila : TaulaTokens::cadena()) {
     ++rows;

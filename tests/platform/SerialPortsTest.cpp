@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -16,7 +15,8 @@ namespace {
 struct Pty {
   Pty() {
     char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) == 0) device = QString::fromLocal8Bit(name);
+    if (openpty(&master, &slave, name, nullptr, nullptr) == 0)
+      device = QString::fromLocal8Bit(name);
     if (master >= 0) fcntl(master, F_SETFL, O_NONBLOCK);
   }
   ~Pty() {
@@ -28,9 +28,12 @@ struct Pty {
     char buffer[256];
     for (int tries = 0; tries < 50; ++tries) {
       const ssize_t n = ::read(master, buffer, sizeof buffer);
-      if (n > 0) out.append(buffer, n);
-      else if (!out.isEmpty()) break;
-      else usleep(10000);
+      if (n > 0)
+        out.append(buffer, n);
+      else if (!out.isEmpty())
+        break;
+      else
+        usleep(10000);
     }
     return out;
   }
