@@ -14,7 +14,10 @@ class PointerButtons;
 class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 
+class Activacio;
 class FitxerConfiguracio;
+class HostActivacioPrincipal;
+class TBarraMissatges;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -92,6 +95,12 @@ class TFormPrincipal : public QMainWindow {
   void setSenseDialegObert(bool value) { senseDialegObert_ = value; }
   // True once the shut-down sequence has run (it runs at most once).
   bool tancat() const { return shutDownDone_; }
+  void setPucGuardarPosicioFinestra(bool value) { pucGuardarPosicioFinestra_ = value; }
+
+  // Choosing a cell, and the message bar (see crearActivacio).
+  void PlafonsSHaClicat(int column, int row);
+  TBarraMissatges *barraMissatges() { return barraMissatges_.get(); }
+  Activacio *activacio() { return activacio_.get(); }
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -172,6 +181,8 @@ class TFormPrincipal : public QMainWindow {
   void crearBarraDeBotons();
   void crearMenus();
   void crearTimers();
+  void crearActivacio();
+  void aplicarBotonsMissatge();
   void FormClose();
   void MenuObrirArxiuClick();
 
@@ -237,4 +248,8 @@ class TFormPrincipal : public QMainWindow {
   TFormConvertirANouFormatPla2 *formConvertir_ = nullptr;
   QString fitxerConfiguracioTriat_;
   QString plafoPerReiniciar_;
+  std::unique_ptr<HostActivacioPrincipal> hostActivacio_;
+  std::unique_ptr<TBarraMissatges> barraMissatges_;
+  std::unique_ptr<Activacio> activacio_;
+  bool sincronitzantText_ = false;
 };
