@@ -257,6 +257,8 @@ void TFormPrincipal::crearTimers() {
   TimerMenuConvertirAWeb = namedTimer(this, "TimerMenuConvertirAWeb", 100);
   TimeraVeureSiSHaCarregatDades = namedTimer(this, "TimeraVeureSiSHaCarregatDades", 100);
   TimeraVeureSiSHaCarregatDades->setSingleShot(true);
+  // A coarse timer may fire up to 5 % early; choices must wait the full 100 ms.
+  TimeraVeureSiSHaCarregatDades->setTimerType(Qt::PreciseTimer);
   connect(TimeraVeureSiSHaCarregatDades, &QTimer::timeout, this,
           [this] { carregaAcabada_ = true; });
   TimerWindowsKey = namedTimer(this, "TimerWindowsKey", 500);

@@ -215,7 +215,9 @@ class TFormPrincipal : public QMainWindow {
   void GuardarPosicioAlFitxerPla();
 
   // TFormPrincipal_Carregar.cpp
-  bool CarregarDadesFitxerAntic(const QString &path);
+  bool CarregarDadesFitxerAntic(const QString &path, const QString &plafoMostrat);
+  void mostrarPlafo(const QString &path, const QRect &placement);
+  void acabarCarrega();
   QString textDelFitxer(const QString &path) const;
 
   // TFormPrincipal_Configuracio.cpp
