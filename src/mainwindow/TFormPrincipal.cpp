@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,17 +13,23 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "activation/Activacio.h"
+#include "activation/RegistreEscrits.h"
+#include "activation/TBarraMissatges.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "mainwindow/ButtonPictures.h"
+#include "mainwindow/HostActivacioPrincipal.h"
+#include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/x11/X11PointerButtons.h"
 
 namespace {
 
@@ -61,33 +66,41 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearControls();
   crearMenus();
   crearTimers();
+  crearActivacio();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
                    QStringLiteral("NO"));
-  config_.Escriure(QStringLiteral("LlibreriaExternaVostrimal"), QStringLiteral("HANDLE FINESTRA"),
-                   QString::number(winId()));
+  EscriureHandleFinestra();
+
+  x11Buttons_ = std::make_unique<X11PointerButtons>();
+  pointerButtons_ = x11Buttons_.get();
+  // F5 restores the menu bar while it is hidden: the window sees that key before its controls.
+  qApp->installEventFilter(this);
 
   pucGuardarPosicioFinestra_ = true;
 
-  bool colourOk = false;
-  const int fons = config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"),
-                                  QStringLiteral("16777215")).toInt(&colourOk);
-  const int rgb = colourOk ? fons : 16777215;
-  const QColor background(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-  for (QWidget *w : {static_cast<QWidget *>(PanelVostrimal), static_cast<QWidget *>(PanelMissatges),
-                     static_cast<QWidget *>(EditEscriure)}) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::Base, background);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-  }
+  // "COLOR FONS" and "COLOR MARC ESCANEIG"; a value that is not a number keeps the default.
+  bool ok = false;
+  const int fons =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"), QStringLiteral("16777215"))
+          .trimmed()
+          .toInt(&ok);
+  if (ok) valors_.ColorFons = fons;
+  const int marc =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR MARC ESCANEIG"), QStringLiteral("255"))
+          .trimmed()
+          .toInt(&ok);
+  if (ok) valors_.ColorMarcEscaneig = marc;
+  AplicarColorFons(valors_.ColorFons);
 
   resize(759, 593);
 }
 
-TFormPrincipal::~TFormPrincipal() = default;
+TFormPrincipal::~TFormPrincipal() {
+  // The text box outlives the message bar model while the window's children are destroyed.
+  EditEscriure->disconnect(this);
+}
 
 void TFormPrincipal::crearControls() {
   auto *central = new QWidget(this);
@@ -125,6 +138,7 @@ void TFormPrincipal::crearControls() {
   PanelMissatges->setObjectName(QStringLiteral("PanelMissatges"));
   PanelMissatges->setFixedHeight(0);  // the message bar starts with height 0
   column->addWidget(PanelMissatges);
+  PanelMissatges->hide();  // shown by "Veure barra d'escriure el missatge"
   EditEscriure = new QPlainTextEdit(PanelMissatges);
   EditEscriure->setObjectName(QStringLiteral("EditEscriure"));
   EditEscriure->setToolTip(
@@ -173,6 +187,7 @@ void TFormPrincipal::crearBarraDeBotons() {
   };
   using K = ButtonPictures::Kind;
   SpeedButtonCasa = addButton("SpeedButtonCasa", QStringLiteral("Inici"), K::Home);
+  SpeedButtonCasa->setEnabled(false);  // until the first board gives a home board
   SpeedButtonAnterior = addButton("SpeedButtonAnterior", QStringLiteral("Anterior"), K::Back);
   SpeedButtonLlegirUltimaParaula =
       addButton("SpeedButtonLlegirUltimaParaula", QStringLiteral("Última"), K::ReadLast);
@@ -202,45 +217,32 @@ void TFormPrincipal::crearBarraDeBotons() {
   EditNumeroFitxesMissatges->setObjectName(QStringLiteral("EditNumeroFitxesMissatges"));
   EditNumeroFitxesMissatges->hide();
 
-  // "Llegir", "Última" and their menu item need a sound output.
-  SpeedButtonLlegir->setEnabled(hiHaSo_);
-  SpeedButtonLlegirUltimaParaula->setEnabled(hiHaSo_);
+  // Which commands of the bar are enabled is the message bar's state (aplicarBotonsMissatge).
 }
 
 void TFormPrincipal::crearMenus() {
-  QMenuBar *bar = menuBar();
-  auto menu = [&](const char *name, const QString &title) {
-    QMenu *m = bar->addMenu(title);
-    m->setObjectName(QLatin1String(name));
-    return m;
-  };
-  MenuFitxer = menu("MenuFitxer", QStringLiteral("&Fitxer"));
-  MenuEdicio = menu("MenuEdicio", QStringLiteral("&Edició"));
-  MenuControl = menu("MenuControl", QStringLiteral("&Control"));
-  MenuOpcions = menu("MenuOpcions", QStringLiteral("&Opcions"));
-  MenuOpcions2 = menu("MenuOpcions2", QStringLiteral("Opcions &2"));
-  MenuPredictor = menu("MenuPredictor", QStringLiteral("Predictor de paraules"));
-  MenuActivitats = menu("MenuActivitats", QStringLiteral("Activitats"));
-  MenuLlengua = menu("MenuLlengua", QStringLiteral("&Llengua"));
-  MenuAjuda = menu("MenuAjuda", QStringLiteral("&Ajuda"));
-
-  MenuObrirArxiu = MenuFitxer->addAction(QStringLiteral("&Obrir..."));
-  MenuObrirArxiu->setObjectName(QStringLiteral("MenuObrirArxiu"));
-  connect(MenuObrirArxiu, &QAction::triggered, this, &TFormPrincipal::MenuObrirArxiuClick);
-  MenuFitxer->addSeparator();
-  MenuSortir = MenuFitxer->addAction(QStringLiteral("&Sortir"));
-  MenuSortir->setObjectName(QStringLiteral("MenuSortir"));
-  connect(MenuSortir, &QAction::triggered, this, &QWidget::close);
-
-  MenuDesarArxiuTextLoEscrit =
-      MenuOpcions->addAction(QStringLiteral("Desar en un arxiu de text el que s'ha escrit"));
-  MenuDesarArxiuTextLoEscrit->setObjectName(QStringLiteral("MenuDesarArxiuTextLoEscrit"));
-  MenuDesarArxiuTextLoEscrit->setCheckable(true);
+  menus_ = new MenuRegistry(this);
+  menus_->fillMenuBar(menuBar());
+  MenuObrirArxiu = menus_->action(QStringLiteral("MenuObrirArxiu"));
+  MenuSortir = menus_->action(QStringLiteral("MenuSortir"));
+  MenuDesarArxiuTextLoEscrit = menus_->action(QStringLiteral("MenuDesarArxiuTextLoEscrit"));
   MenuIniciarAmbLUltimPlafocarregat =
-      MenuOpcions->addAction(QStringLiteral("Iniciar amb l'últim plafó carregat"));
-  MenuIniciarAmbLUltimPlafocarregat->setObjectName(
-      QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
-  MenuIniciarAmbLUltimPlafocarregat->setCheckable(true);
+      menus_->action(QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
+  MenuFitxer = menus_->menu(QStringLiteral("MenuFitxer"));
+  MenuEdicio = menus_->menu(QStringLiteral("MenuEdicio"));
+  MenuControl = menus_->menu(QStringLiteral("MenuControl"));
+  MenuOpcions = menus_->menu(QStringLiteral("MenuOpcions"));
+  MenuOpcions2 = menus_->menu(QStringLiteral("MenuOpcions2"));
+  MenuPredictor = menus_->menu(QStringLiteral("MenuPredictorDeParaules"));
+  MenuActivitats = menus_->menu(QStringLiteral("MenuActivitats"));
+  MenuLlengua = menus_->menu(QStringLiteral("MenuLlengua"));
+  MenuAjuda = menus_->menu(QStringLiteral("MenuParlant"));
+
+  // Items whose command writes its own configuration key.
+  menus_->connectOwnKeys([this](const QString &section, const QString &key, const QString &value) {
+    config_.Escriure(section, key, value);
+  });
+  connectarOrdres();
 }
 
 void TFormPrincipal::crearTimers() {
@@ -255,92 +257,91 @@ void TFormPrincipal::crearTimers() {
   TimerMenuConvertirAWeb = namedTimer(this, "TimerMenuConvertirAWeb", 100);
   TimeraVeureSiSHaCarregatDades = namedTimer(this, "TimeraVeureSiSHaCarregatDades", 100);
   TimeraVeureSiSHaCarregatDades->setSingleShot(true);
+  // A coarse timer may fire up to 5 % early; choices must wait the full 100 ms.
+  TimeraVeureSiSHaCarregatDades->setTimerType(Qt::PreciseTimer);
   connect(TimeraVeureSiSHaCarregatDades, &QTimer::timeout, this,
           [this] { carregaAcabada_ = true; });
   TimerWindowsKey = namedTimer(this, "TimerWindowsKey", 500);
   TimerVesk = namedTimer(this, "TimerVesk", 500);
 }
 
-bool TFormPrincipal::CarregarDades(const QString &path) {
-  if (path.isEmpty()) return false;
-  if (!QFileInfo::exists(path)) {
-    MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
+// --- Activation and the message bar -----------------------------------------------------------
+// Every access method ends in PlafonsSHaClicat; the button bar and the text box are commands of
+// the message bar. The model lives in TBarraMissatges; the widgets here follow its signals.
+
+void TFormPrincipal::crearActivacio() {
+  hostActivacio_ = std::make_unique<HostActivacioPrincipal>(*this);
+  barraMissatges_ = std::make_unique<TBarraMissatges>(plafo_);
+  activacio_ = std::make_unique<Activacio>(*hostActivacio_, *barraMissatges_, *TimerVesk);
+  connect(TimerVesk, &QTimer::timeout, this, [this] { activacio_->missatge().TimerVeskTimer(); });
+
+  using B = Activacio::Boto;
+  const std::pair<QToolButton *, B> botons[] = {
+      {SpeedButtonCasa, B::Casa},
+      {SpeedButtonAnterior, B::Anterior},
+      {SpeedButtonLlegirUltimaParaula, B::LlegirUltimaParaula},
+      {SpeedButtonLlegir, B::Llegir},
+      {SpeedButtonEsborraUltim, B::EsborraUltim},
+      {SpeedButtonEsborrarUltimaParaula, B::EsborrarUltimaParaula},
+      {SpeedButtonEsborrar, B::Esborrar},
+      {SpeedButtonNoParlar, B::NoParlar},
+      {SpeedButtonImprimir, B::Imprimir},
+  };
+  for (const auto &[button, boto] : botons) {
+    const B which = boto;
+    connect(button, &QToolButton::clicked, this, [this, which] { activacio_->BotoClicat(which); });
   }
-  carregaAcabada_ = false;
-  if (!plafo_.NomFitxerActual.startsWith(QLatin1String("vostrimal_menu_")))
-    nomFitxerAnterior_ = plafo_.NomFitxerActual;
-  const QString full = QFileInfo(path).isRelative() && !directoriActual_.isEmpty()
-                           ? QDir(directoriActual_).filePath(path)
-                           : path;
-  const BoardFile::ReadResult result = BoardFile::LlegirPla(plafo_, fitxerPla_, full);
-  if (result != BoardFile::ReadResult::Read) {
-    plafo_.Carregant = false;
-    if (result == BoardFile::ReadResult::GridOutOfRange)
-      MessageBoxes::current().Informacio(
-          QStringLiteral("Aquest plafó té més de 21 columnes o files, o cap."));
-    else
-      MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
-  }
-  plafo_.NomFitxerActual = QFileInfo(full).absoluteFilePath();
-  QFile file(full);
-  if (file.open(QIODevice::ReadOnly))
-    MemoPelFitxer->setPlainText(TextEncoding::decodeUtf8(file.readAll()));
-  directoriActual_ = QFileInfo(full).absolutePath();
-  QDir::setCurrent(directoriActual_);
-  if (plafo_.NomFitxerInicial.isEmpty()) plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  EscriureCaption();
-  hePassatLaPantallaInicial_ = true;
-  plafo_.Carregant = false;
-  emit plafoCarregat();
-  TimeraVeureSiSHaCarregatDades->start();
-  return true;
+
+  // The text box and the model's text follow each other.
+  connect(EditEscriure, &QPlainTextEdit::textChanged, this, [this] {
+    if (!sincronitzantText_)
+      barraMissatges_->setText(EditEscriure->toPlainText(), EditEscriure->textCursor().position());
+  });
+  connect(EditEscriure, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!sincronitzantText_) barraMissatges_->setPosicioCursor(EditEscriure->textCursor().position());
+  });
+  connect(barraMissatges_.get(), &TBarraMissatges::textCanviat, this, [this] {
+    sincronitzantText_ = true;
+    EditEscriure->setPlainText(barraMissatges_->Text());
+    QTextCursor cursor = EditEscriure->textCursor();
+    cursor.setPosition(qMin(barraMissatges_->PosicioCursor(),
+                            EditEscriure->document()->characterCount() - 1));
+    EditEscriure->setTextCursor(cursor);
+    sincronitzantText_ = false;
+  });
+  connect(barraMissatges_.get(), &TBarraMissatges::modeTextCanviat, this, [this](bool modeText) {
+    EditEscriure->setVisible(modeText);
+    if (modeText && PanelMissatges->height() > 0) EditEscriure->setFocus();
+  });
+  connect(barraMissatges_.get(), &TBarraMissatges::botonsCanviats, this,
+          &TFormPrincipal::aplicarBotonsMissatge);
+  connect(EditNumeroFitxesMissatges, &QLineEdit::editingFinished, this, [this] {
+    EditNumeroFitxesMissatges->setText(
+        barraMissatges_->CanviarMaxFitxes(EditNumeroFitxesMissatges->text()));
+  });
+  aplicarBotonsMissatge();
 }
 
-void TFormPrincipal::EscriureCaption() {
-  if (plafo_.NomFitxerActual.isEmpty())
-    setWindowTitle(Identity::TitolPrograma());
-  else
-    setWindowTitle(plafo_.NomFitxerActual + QStringLiteral(" - ") + Identity::TitolPrograma());
+void TFormPrincipal::aplicarBotonsMissatge() {
+  using B = TBarraMissatges::Boto;
+  const std::pair<QToolButton *, B> botons[] = {
+      {SpeedButtonEsborraUltim, B::EsborraUltim},
+      {SpeedButtonEsborrarUltimaParaula, B::EsborrarUltimaParaula},
+      {SpeedButtonEsborrar, B::Esborrar},
+      {SpeedButtonImprimir, B::Imprimir},
+      {SpeedButtonLlegir, B::Llegir},
+      {SpeedButtonLlegirUltimaParaula, B::LlegirUltimaParaula},
+  };
+  for (const auto &[button, boto] : botons) button->setEnabled(barraMissatges_->Habilitat(boto));
+  const std::pair<const char *, B> menus[] = {{"MenuEsborrarMissatge", B::MenuEsborrarMissatge},
+                                              {"MenuLlegirMissatge", B::MenuLlegirMissatge}};
+  for (const auto &[name, boto] : menus)
+    if (QAction *action = findChild<QAction *>(QLatin1String(name)))
+      action->setEnabled(barraMissatges_->Habilitat(boto));
 }
 
-void TFormPrincipal::MenuObrirArxiuClick() {
-  senseDialegObert_ = false;
-  QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Obrir"), directoriActual_,
-                     QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*)"));
-  dialog.setObjectName(QStringLiteral("OpenFileDialog"));
-  dialog.setDefaultSuffix(QStringLiteral("pla"));
-  dialog.selectFile(QStringLiteral("index.pla"));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString chosen = dialog.selectedFiles().constFirst();
-    CarregarDades(chosen);
-    config_.Escriure(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"),
-                     QFileInfo(chosen).absolutePath());
-  }
-  plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  senseDialegObert_ = true;
-}
-
-void TFormPrincipal::DesarConfiguracio() {
-  FitxerConfiguracio::Batch batch(config_);
-  config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
-                   QStringLiteral("NO"));
-  config_.Escriure(kVostrimal, QStringLiteral("Llengua"),
-                   config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QStringLiteral("Castellà")));
-  config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("Menú permet arrossegar"),
-                   QStringLiteral("NO"));
-  const QRect frame = frameGeometry();
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Left"),
-                   QString::number(frame.left()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Right"),
-                   QString::number(frame.left() + frame.width()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Top"),
-                   QString::number(frame.top()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Bottom"),
-                   QString::number(frame.top() + frame.height()));
-  config_.Escriure(kVostrimal, QStringLiteral("NomFitxerInicial"), plafo_.NomFitxerInicial);
+void TFormPrincipal::PlafonsSHaClicat(int column, int row) {
+  activacio_->PlafonsSHaClicat(column, row);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -353,24 +354,8 @@ void TFormPrincipal::FormClose() {
   shutDownDone_ = true;
 
   // The message log: the date and time, then what was written.
-  if (MenuDesarArxiuTextLoEscrit->isChecked()) {
-    const QString path = directoriPrograma_ + QStringLiteral("Escritos_Brisol.txt");
-    QString text;
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly)) text = TextEncoding::decodeUtf8OrWindows1252(in.readAll());
-    in.close();
-    if (!text.isEmpty()) text += QStringLiteral("\r\n");
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    text += locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
-            locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
-    text += EditEscriure->toPlainText() + QStringLiteral("\r\n");
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-      out.write(text.toUtf8());
-      out.commit();
-    }
-  }
+  if (MenuDesarArxiuTextLoEscrit->isChecked())
+    RegistreEscrits(directoriPrograma_).Afegir(EditEscriure->toPlainText());
 
   DesarConfiguracio();
 }
