@@ -236,45 +236,18 @@ void Parla::CallarAsync() {
   EscriureEsticLlegint(false);
 }
 
-void Parla::Dir(const QString &text, bool escaneigAutomatic) {
-  const QString prepared = ReglesDeVeu::PrepararText(text);
-  if (prepared.isEmpty()) return;
-  if (escaneigAutomatic)
-    LlegirSync(prepared);
-  else
-    LlegirAsync(prepared);
-}
-
 void Parla::DirSync(const QString &text) {
   const QString prepared = ReglesDeVeu::PrepararText(text);
   if (!prepared.isEmpty()) LlegirSync(prepared);
 }
 
-void Parla::Reproduir(SituacioSo situacio, const QString &text, bool escaneigAutomatic) {
-  const ReglaReproduccio &regla = ReglaDe(situacio);
-  if (regla.aturarAbans) AturarSo();
-  if (ReproduccioSo::EsWav(text)) {
-    if (regla.wav == ModeSo::Res) return;
-    so_.ReproduirWave(text, regla.wav == ModeSo::Esperant);
-  } else if (ReproduccioSo::EsMp3(text)) {
-    if (regla.mp3 == ModeSo::Res) return;
-    so_.ReproduirMedia(text, regla.mp3 == ModeSo::Esperant);
-  } else {
-    switch (regla.text) {
-      case ModeText::ReglaDeParla:
-        Dir(text, escaneigAutomatic);
-        break;
-      case ModeText::Sincron:
-        DirSync(text);
-        break;
-      case ModeText::Res:
-        break;
-    }
-    return;
-  }
-  if (regla.pausaDespresDeSoMs > 0) Tools::EsperarMs(regla.pausaDespresDeSoMs);
+void Parla::ReproduirOLlegir(const QString &text) {
+  if (ReproduccioSo::EsWav(text))
+    so_.ReproduirWave(text, true);
+  else if (ReproduccioSo::EsMp3(text))
+    so_.ReproduirMedia(text, true);
+  else
+    DirSync(text);
 }
-
-void Parla::ReproduirOLlegir(const QString &text) { Reproduir(SituacioSo::ReproduirOLlegir, text); }
 
 void Parla::AturarSo() { so_.AturarSo(); }

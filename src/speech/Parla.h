@@ -7,7 +7,6 @@
 #include "speech/FitxerParlarTts.h"
 #include "speech/LlistaDeVeus.h"
 #include "speech/ReproduccioSo.h"
-#include "speech/TaulaReproduccio.h"
 
 class AudioOutput;
 class EuskeraProgram;
@@ -68,15 +67,13 @@ class Parla {
   // A synchronous utterance is being spoken (automatic scanning holds its step meanwhile).
   bool EsticLlegint() const { return esticLlegint_; }
 
-  // The speaking rule: CR LF to a blank, lower case, then synchronous while automatic
-  // scanning runs and asynchronous otherwise. Empty text is not spoken.
-  void Dir(const QString &text, bool escaneigAutomatic);
-  // The second form: always synchronous.
+  // The speaking rule in its second form: CR LF to a blank, lower case, always synchronous.
+  // Empty text is not spoken.
   void DirSync(const QString &text);
 
-  // Plays or speaks a cell's text as the situation's row of the playback table says.
-  void Reproduir(SituacioSo situacio, const QString &text, bool escaneigAutomatic = false);
-  // Plays a named sound and waits, or speaks the text synchronously.
+  // Plays a named sound and waits for its end, or speaks the text synchronously (reading the
+  // first cell after a load, auditory scanning, the cell under the pointer or the gaze, the
+  // guessing game's prompt). A missing ".mp3" does nothing.
   void ReproduirOLlegir(const QString &text);
   // Stops both sound channels.
   void AturarSo();

@@ -53,13 +53,13 @@ void ReproduccioSo::ReproduirWave(const QString &nom, bool esperar) {
 
 void ReproduccioSo::AturarWave() { wave_.stop(); }
 
-void ReproduccioSo::ReproduirMedia(const QString &nom, bool esperar) {
+bool ReproduccioSo::ReproduirMedia(const QString &nom, bool esperar) {
   const QString path = Resoldre(nom);
-  if (!QFileInfo(path).isFile()) return;
-  // Close, then open the new file and play it; a file that cannot be opened is skipped.
+  if (!QFileInfo(path).isFile()) return false;
+  // Close, then open the new file and play it; a file that cannot be decoded is skipped.
   media_.stop();
-  if (!media_.playFile(QFile::encodeName(path).toStdString())) return;
-  if (esperar) media_.waitUntilDone();
+  if (media_.playFile(QFile::encodeName(path).toStdString()) && esperar) media_.waitUntilDone();
+  return true;
 }
 
 void ReproduccioSo::TancarMedia() { media_.stop(); }

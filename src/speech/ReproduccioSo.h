@@ -24,8 +24,8 @@ class ReproduccioSo {
   void AturarWave();
 
   // Media channel: only when the file exists, closes what is open and plays it; waits for
-  // its end when asked. A missing file does nothing.
-  void ReproduirMedia(const QString &nom, bool esperar);
+  // its end when asked. A missing file does nothing and gives false.
+  bool ReproduirMedia(const QString &nom, bool esperar);
   void TancarMedia();
 
   // Both channels stop.

@@ -231,7 +231,6 @@ TEST_F(SpeechEngines, ExceptionsChangeWhatIsSpoken) {
 
 TEST_F(SpeechEngines, EmptyTextIsNeverSpoken) {
   Parla &p = make({});
-  p.Dir(QString(), false);
   p.DirSync(QString());
   EXPECT_TRUE(files().isEmpty());
 }
@@ -269,9 +268,10 @@ TEST_F(SpeechEngines, NoSavedChoiceOrAChoiceBeyondTheListHighlightsTheFirstEntry
   }
 }
 
-// ---- Sounds named in cells ----------------------------------------------------------------
+// ---- Play or speak ------------------------------------------------------------------------
 
-class SoundPlayback : public SpeechEngines {
+// A board folder with a few sounds, as the current directory.
+class PlayOrSpeak : public SpeechEngines {
  protected:
   void SetUp() override {
     SpeechEngines::SetUp();
@@ -281,96 +281,57 @@ class SoundPlayback : public SpeechEngines {
     QDir::setCurrent(board);
     SoundFiles::writeTone(board + u"/hola.wav"_s, 0.4, AudioFormat{11025, 1});
     SoundFiles::writeTone(board + u"/sons/adeu.wav"_s, 0.3, AudioFormat{22050, 1});
-    SoundFiles::writeTone(board + u"/primer.mp3"_s, 3.0, AudioFormat{44100, 2}, SF_MP3);
-    SoundFiles::writeTone(board + u"/segon.mp3"_s, 0.5, AudioFormat{44100, 2}, SF_MP3);
+    SoundFiles::writeTone(board + u"/segon.mp3"_s, 0.5, AudioFormat{44100, 2}, kMp3);
     make({});
   }
   void TearDown() override {
     QDir::setCurrent(previous);
     SpeechEngines::TearDown();
   }
-  static constexpr int SF_MP3 = 0x230000 | 0x0082;  // MPEG, layer III
+  static constexpr int kMp3 = 0x230000 | 0x0082;  // libsndfile: MPEG, layer III
   QString board;
   QString previous;
 };
 
-TEST_F(SoundPlayback, ChoosingAWavCellWaitsForItsEnd) {
+TEST_F(PlayOrSpeak, WaitsForTheSoundOrTheSpeech) {
   for (const QString &name : {u"hola.wav"_s, u"HOLA.WAV"_s}) {
-    parla->Reproduir(SituacioSo::TriarCasella, name);
+    parla->ReproduirOLlegir(name);
     EXPECT_FALSE(parla->So().WaveSonant()) << name.toStdString();
+    EXPECT_NEAR(last(u"wave"_s).seconds(), 0.4, 0.01) << name.toStdString();
   }
-  const QStringList played = files(u"wave"_s);
-  ASSERT_EQ(played.size(), 2);
-  for (const QString &file : played) EXPECT_NEAR(SoundFiles::read(file).seconds(), 0.4, 0.01);
-}
-
-TEST_F(SoundPlayback, TheRestTokenAndTheLastSymbolDoNotWait) {
-  for (SituacioSo situacio : {SituacioSo::TriarCasellaAmbRepos, SituacioSo::LlegirUltimSimbol}) {
-    parla->Reproduir(situacio, u"hola.wav"_s);
-    EXPECT_TRUE(parla->So().WaveSonant());
-  }
-  parla->AturarSo();
-  EXPECT_FALSE(parla->So().WaveSonant());
-}
-
-TEST_F(SoundPlayback, AnMp3ReplacesTheMp3ThatIsPlaying) {
-  parla->Reproduir(SituacioSo::TriarCasella, u"primer.mp3"_s);
-  EXPECT_TRUE(parla->So().MediaSonant());
-  Tools::EsperarMs(300);
-  parla->Reproduir(SituacioSo::TriarCasella, u"segon.mp3"_s);
-  EXPECT_TRUE(parla->So().MediaSonant());
-  while (parla->So().MediaSonant()) Tools::EsperarMs(20);
-  parla->So().TancarMedia();
-  const QStringList played = files(u"media"_s);
-  ASSERT_EQ(played.size(), 2);
-  EXPECT_LT(SoundFiles::read(played[0]).seconds(), 1.5);
-  EXPECT_NEAR(SoundFiles::read(played[1]).seconds(), 0.5, 0.1);
-}
-
-TEST_F(SoundPlayback, TheWordWavIsSpoken) {
-  parla->Reproduir(SituacioSo::TriarCasella, u"wav"_s);
-  while (parla->EsticLlegint()) Tools::EsperarMs(10);
-  Tools::EsperarMs(1500);
-  EXPECT_TRUE(files(u"wave"_s).isEmpty());
-  ASSERT_EQ(files(u"speech"_s).size(), 1);
-  EXPECT_GT(last(u"speech"_s).rms(), kAudible);
-}
-
-TEST_F(SoundPlayback, AMissingWavPlaysTheDefaultSoundAndAMissingMp3Nothing) {
-  parla->Reproduir(SituacioSo::TriarCasella, u"no-hi-es.wav"_s);
-  const SoundFiles::Sound chime = last(u"wave"_s);
-  EXPECT_NEAR(chime.seconds(), 0.35, 0.01);
-  EXPECT_GT(chime.rms(), kAudible);
-  parla->Reproduir(SituacioSo::TriarCasella, u"no-hi-es.mp3"_s);
-  parla->ReproduirOLlegir(u"no-hi-es.mp3"_s);
-  EXPECT_TRUE(files(u"media"_s).isEmpty());
-  EXPECT_TRUE(files(u"speech"_s).isEmpty());
-}
-
-TEST_F(SoundPlayback, NamesWithWindowsFoldersAndAnotherLetterCase) {
-  parla->ReproduirOLlegir(u"SONS\\Adeu.WAV"_s);
-  const SoundFiles::Sound played = last(u"wave"_s);
-  EXPECT_EQ(played.format, (AudioFormat{22050, 1}));
-  EXPECT_NEAR(played.seconds(), 0.3, 0.01);
-}
-
-TEST_F(SoundPlayback, PlayOrSpeakWaitsForBoth) {
   parla->ReproduirOLlegir(u"segon.mp3"_s);
   EXPECT_FALSE(parla->So().MediaSonant());
   EXPECT_NEAR(last(u"media"_s).seconds(), 0.5, 0.1);
   parla->ReproduirOLlegir(u"Bon\r\nDIA"_s);
   EXPECT_FALSE(parla->EsticLlegint());
   EXPECT_EQ(tts("ESTIC LLEGINT"), u"0"_s);
+  EXPECT_GT(last(u"speech"_s).seconds(), 0.3);
   EXPECT_GT(last(u"speech"_s).rms(), kAudible);
 }
 
-TEST_F(SoundPlayback, TheRowsThatSkipTextOrMp3) {
-  parla->Reproduir(SituacioSo::LlegirMissatgeNomesSintetics, u"bon dia"_s);
-  parla->Reproduir(SituacioSo::JocDeSaberQuinEs, u"segon.mp3"_s);
-  EXPECT_TRUE(files().isEmpty());
-  parla->Reproduir(SituacioSo::JocDeSaberQuinEs, u"hola.wav"_s);
-  EXPECT_FALSE(parla->So().WaveSonant());
-  EXPECT_EQ(files(u"wave"_s).size(), 1);
+TEST_F(PlayOrSpeak, TheWordWavIsSpoken) {
+  parla->ReproduirOLlegir(u"wav"_s);
+  EXPECT_TRUE(files(u"wave"_s).isEmpty());
+  ASSERT_EQ(files(u"speech"_s).size(), 1);
+  EXPECT_GT(last(u"speech"_s).rms(), kAudible);
+}
+
+TEST_F(PlayOrSpeak, AMissingWavPlaysTheDefaultSoundAndAMissingMp3Nothing) {
+  parla->ReproduirOLlegir(u"no-hi-es.wav"_s);
+  const SoundFiles::Sound chime = last(u"wave"_s);
+  EXPECT_NEAR(chime.seconds(), 0.35, 0.01);
+  EXPECT_GT(chime.rms(), kAudible);
+  parla->ReproduirOLlegir(u"no-hi-es.mp3"_s);
+  EXPECT_FALSE(parla->So().ReproduirMedia(u"no-hi-es.mp3"_s, false));
+  EXPECT_TRUE(files(u"media"_s).isEmpty());
+  EXPECT_TRUE(files(u"speech"_s).isEmpty());
+}
+
+TEST_F(PlayOrSpeak, NamesWithWindowsFoldersAndAnotherLetterCase) {
+  parla->ReproduirOLlegir(u"SONS\\Adeu.WAV"_s);
+  const SoundFiles::Sound played = last(u"wave"_s);
+  EXPECT_EQ(played.format, (AudioFormat{22050, 1}));
+  EXPECT_NEAR(played.seconds(), 0.3, 0.01);
 }
 
 // ---- The UPCTV library, loaded with dlopen ------------------------------------------------
