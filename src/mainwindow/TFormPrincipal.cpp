@@ -23,6 +23,9 @@
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
+#include "display/TPanelFitxes.h"
+#include "display/TPanelLineaMarques.h"
+#include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
 #include "platform/MessageBoxes.h"
 
@@ -60,6 +63,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
 
   crearControls();
   crearMenus();
+  crearMenusVisualitzacio();
   crearTimers();
 
   // Companion programs find the window through the configuration.
@@ -83,6 +87,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
     w->setPalette(pal);
     w->setAutoFillBackground(true);
   }
+  PanelVostrimal->setColorFons(rgb);
 
   resize(759, 593);
 }
@@ -116,9 +121,7 @@ void TFormPrincipal::crearControls() {
   crearBarraDeBotons();
   column->addWidget(PanelCommands);
 
-  PanelVostrimal = new QFrame(PanelFons);
-  PanelVostrimal->setObjectName(QStringLiteral("PanelVostrimal"));
-  PanelVostrimal->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PanelVostrimal = new TPanelVostrimal(plafo_, PanelFons);
   column->addWidget(PanelVostrimal, 1);
 
   PanelMissatges = new QFrame(PanelFons);
@@ -132,6 +135,14 @@ void TFormPrincipal::crearControls() {
   EditEscriure->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   EditEscriure->move(1, 1);
   EditEscriure->hide();
+  PanelFitxes = new TPanelFitxes(*PanelVostrimal, PanelMissatges);
+  EditEscriure->raise();
+  PanelLineaMarques = new TPanelLineaMarques(*PanelVostrimal, PanelLinea);
+  PanelVostrimal->setBarraMissatges(PanelMissatges);
+  PanelVostrimal->setBarraBotons(PanelCommands);
+  connect(PanelVostrimal, &TPanelVostrimal::layoutCalculat, this, [this] {
+    EditEscriure->setGeometry(1, 1, PanelMissatges->width() - 2, PanelMissatges->height() - 2);
+  });
 
   MemoPelFitxer = hiddenMemo(central, "MemoPelFitxer");
   MemoHtml = hiddenMemo(central, "MemoHtml");
@@ -241,6 +252,123 @@ void TFormPrincipal::crearMenus() {
   MenuIniciarAmbLUltimPlafocarregat->setObjectName(
       QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
   MenuIniciarAmbLUltimPlafocarregat->setCheckable(true);
+}
+
+void TFormPrincipal::crearMenusVisualitzacio() {
+  // The display options: each item's tick is the option; the layout reads the ticks.
+  using O = OpcioVisualitzacio;
+  const std::pair<O, QAction **> members[] = {
+      {O::CentrarCaptions, &MenuCentrarcaptions},
+      {O::WordWrap, &MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb},
+      {O::ImatgeProporcional, &MenuImatgeProporcional},
+      {O::NoMostrarMarcs, &MenuNoMostrarMarcs},
+      {O::ColorFonsDibuixosNoTransparent, &MenuColorFonsDibuixosNoTransparent},
+      {O::ColorFonsCasellaMateixQueElMarc, &MenuColorFonsCasellaMateixQueElMarc},
+      {O::ColorFonsPlafoIgualQueEl1rMarc, &MenuColorFonsPlafoIgualQueEl1rMarc},
+      {O::BMPiPNGMesQualitat, &MenuBMPiPNGMesQualitat},
+      {O::AccelerarCarregaJpeg, &MenuAccelerarCarregaJpeg},
+      {O::CaptionsASota, &MenuCaptionsASota},
+      {O::NoMostrarCaptions, &MenuNoMostrarCaptions},
+      {O::NoMostrarPictogrames, &MenuNoMostrarPictogrames},
+      {O::AdaptarImatges, &MenuAdaptarImatges},
+      {O::TreureElCursor, &MenuTreureElCursorEnElsPlafons},
+  };
+  const OpcionsVisualitzacio defaults;
+  MenuOpcions->addSeparator();
+  for (const auto &[opcio, member] : members) {
+    const ItemOpcio &item = ReglesOpcions::item(opcio);
+    QAction *action = MenuOpcions->addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(QLatin1String(item.nom));
+    action->setCheckable(true);
+    action->setChecked(defaults.*item.camp);
+    connect(action, &QAction::triggered, this,
+            [this, o = opcio] { MenuOpcioVisualitzacioClick(o); });
+    *member = action;
+  }
+  MenuActualitzar = MenuOpcions->addAction(QStringLiteral("Actualitza&r"));
+  MenuActualitzar->setObjectName(QStringLiteral("MenuActualitzar"));
+  connect(MenuActualitzar, &QAction::triggered, this, &TFormPrincipal::MenuActualitzarClick);
+
+  PanelVostrimal->setLlegirMenu([this](OpcionsVisualitzacio &o) {
+    for (const ItemOpcio &item : ReglesOpcions::items())
+      if (QAction *a = accioOpcio(item.opcio)) o.*item.camp = a->isChecked();
+  });
+  connect(this, &TFormPrincipal::plafoCarregat, this, &TFormPrincipal::plafoMostrat);
+}
+
+QAction *TFormPrincipal::accioOpcio(OpcioVisualitzacio opcio) const {
+  return findChild<QAction *>(QLatin1String(ReglesOpcions::item(opcio).nom));
+}
+
+void TFormPrincipal::MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio) {
+  // The item has switched its tick; the rules switch off what it excludes.
+  OpcionsVisualitzacio o = PanelVostrimal->opcions();
+  const EfecteOpcio efecte = ReglesOpcions::despresDeCommutar(opcio, o);
+  for (const ItemOpcio &item : ReglesOpcions::items())
+    if (QAction *a = accioOpcio(item.opcio)) a->setChecked(o.*item.camp);
+
+  const bool carregat = !plafo_.NomFitxerActual.isEmpty();
+  switch (opcio) {
+    case OpcioVisualitzacio::NoMostrarMarcs:
+      config_.Escriure(kVostrimal, QStringLiteral("NO MOSTRAR MARCS"),
+                       o.NoMostrarMarcs ? QStringLiteral("SÍ") : QStringLiteral("NO"));
+      break;
+    case OpcioVisualitzacio::CentrarCaptions:
+    case OpcioVisualitzacio::WordWrap: {
+      // Board options: kept in the board and written into its file at once.
+      const bool centrar = opcio == OpcioVisualitzacio::CentrarCaptions;
+      const bool value = centrar ? o.CentrarCaptions : o.WordWrap;
+      (centrar ? plafo_.CenterCaptions : plafo_.WordWrap) = value;
+      if (!centrar)
+        config_.Escriure(kVostrimal, QStringLiteral("WordWrap"),
+                         value ? QStringLiteral("SÍ") : QStringLiteral("NO"));
+      if (carregat && fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) {
+        fitxerPla_.EscriureBoolea(QStringLiteral("Menu Options 2"),
+                                  centrar ? QStringLiteral("Center Captions")
+                                          : QStringLiteral("WordWrap"),
+                                  value);
+        fitxerPla_.TancarFitxerPla();
+      }
+      break;
+    }
+    case OpcioVisualitzacio::TreureElCursor:
+      if (o.TreureElCursor) {
+        // Another part may own these items; each is switched through its own command.
+        auto *marc = findChild<QAction *>(QStringLiteral("MenuMostrarMarcEnLaCasellaOnEsTrobaElMouse"));
+        if (marc && !marc->isChecked()) marc->trigger();
+        auto *desapareixer = findChild<QAction *>(QStringLiteral("MenuDesapareixerElCursor"));
+        if (desapareixer && desapareixer->isChecked()) desapareixer->trigger();
+      }
+      break;
+    default:
+      break;
+  }
+
+  if (efecte.cursor) {
+    PanelVostrimal->aplicarCursor(o.TreureElCursor);
+    if (!o.TreureElCursor) {
+      PanelMissatges->unsetCursor();
+      PanelFitxes->unsetCursor();
+    }
+  }
+  if (efecte.recarregarPlafo && carregat) {
+    CarregarDades(plafo_.NomFitxerActual);
+    return;
+  }
+  if (efecte.recarregarImatges) PanelVostrimal->RecarregarImatges();
+  if (efecte.layout) PanelVostrimal->CalcularGrandariaPlafons();
+}
+
+void TFormPrincipal::MenuActualitzarClick() {
+  if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
+}
+
+void TFormPrincipal::plafoMostrat() {
+  // The board's own display options, then its pictures and the layout.
+  MenuCentrarcaptions->setChecked(plafo_.CenterCaptions);
+  MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb->setChecked(plafo_.WordWrap);
+  PanelVostrimal->CarregarImatges(directoriActual_);
+  PanelVostrimal->CalcularGrandariaPlafons();
 }
 
 void TFormPrincipal::crearTimers() {

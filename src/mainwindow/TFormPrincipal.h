@@ -5,6 +5,7 @@
 
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
+#include "display/ReglesOpcions.h"
 
 class FitxerConfiguracio;
 class QAction;
@@ -16,6 +17,9 @@ class QLabel;
 class QTimer;
 class QToolButton;
 class QWidget;
+class TPanelFitxes;
+class TPanelLineaMarques;
+class TPanelVostrimal;
 
 // The main window: owns the board and the controls every other part of the program reaches
 // by name. It stays thin: each behaviour lives in its own class and is wired here.
@@ -64,11 +68,30 @@ class TFormPrincipal : public QMainWindow {
   QMenu *MenuLlengua = nullptr;
   QMenu *MenuAjuda = nullptr;
 
+  // Display options (checkable) and "Actualitza&r".
+  QAction *MenuCentrarcaptions = nullptr;
+  QAction *MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb = nullptr;
+  QAction *MenuImatgeProporcional = nullptr;
+  QAction *MenuNoMostrarMarcs = nullptr;
+  QAction *MenuColorFonsDibuixosNoTransparent = nullptr;
+  QAction *MenuColorFonsCasellaMateixQueElMarc = nullptr;
+  QAction *MenuColorFonsPlafoIgualQueEl1rMarc = nullptr;
+  QAction *MenuBMPiPNGMesQualitat = nullptr;
+  QAction *MenuAccelerarCarregaJpeg = nullptr;
+  QAction *MenuCaptionsASota = nullptr;
+  QAction *MenuNoMostrarCaptions = nullptr;
+  QAction *MenuNoMostrarPictogrames = nullptr;
+  QAction *MenuAdaptarImatges = nullptr;
+  QAction *MenuTreureElCursorEnElsPlafons = nullptr;
+  QAction *MenuActualitzar = nullptr;
+
   // Controls.
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  QFrame *PanelVostrimal = nullptr;
+  TPanelVostrimal *PanelVostrimal = nullptr;  // the board (a QFrame)
+  TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
+  TPanelLineaMarques *PanelLineaMarques = nullptr;
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;
   QPlainTextEdit *MemoPelFitxer = nullptr;
@@ -115,6 +138,11 @@ class TFormPrincipal : public QMainWindow {
   void crearBarraDeBotons();
   void crearMenus();
   void crearTimers();
+  void crearMenusVisualitzacio();
+  QAction *accioOpcio(OpcioVisualitzacio opcio) const;
+  void MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio);
+  void MenuActualitzarClick();
+  void plafoMostrat();
   void FormClose();
   void MenuObrirArxiuClick();
 
