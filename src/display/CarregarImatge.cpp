@@ -121,7 +121,8 @@ QImage AplicarTransparencia(const QImage &image, TipusImatge tipus, bool transpa
   if (image.isNull()) return image;
   switch (tipus) {
     case TipusImatge::Png:
-    case TipusImatge::Bmp: {
+    case TipusImatge::Bmp:
+    case TipusImatge::Wmf: {
       const QImage opac = sobreBlanc(image);
       if (!transparent || opac.isNull()) return opac;
       // The colour of the bottom-left pixel is transparent. Pixels the file itself made
@@ -147,9 +148,12 @@ QImage AplicarTransparencia(const QImage &image, TipusImatge tipus, bool transpa
       return transparent ? image : sobreBlanc(image);
     case TipusImatge::Jpeg:
       return image.convertToFormat(QImage::Format_RGB32);
-    default:
-      return image;
+    case TipusImatge::Ico:
+    case TipusImatge::Svg:
+    case TipusImatge::Desconegut:
+      break;
   }
+  return image;
 }
 
 ImatgeCarregada CarregarImatge(const QString &path, const OpcionsCarrega &opcions) {

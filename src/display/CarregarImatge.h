@@ -33,7 +33,8 @@ TipusImatge TipusDeCami(const QString &path);
 ImatgeCarregada CarregarImatge(const QString &path, const OpcionsCarrega &opcions);
 
 // The transparency rule. Bitmap pictures (".bmp", and PNG, which become bitmaps once drawn on
-// an opaque white background) treat the colour of their bottom-left pixel as transparent; GIF
-// pictures use their own transparent colour; JPEG pictures are opaque; icons and drawings
-// (SVG, WMF) keep their own transparency. Opaque pictures are drawn on white.
+// an opaque white background) treat the colour of their bottom-left pixel as transparent; so
+// do metafiles, which libwmf draws on white. GIF pictures use their own transparent colour;
+// JPEG pictures are opaque; icons and SVG drawings keep their own transparency. Opaque
+// pictures are drawn on white.
 QImage AplicarTransparencia(const QImage &image, TipusImatge tipus, bool transparent);

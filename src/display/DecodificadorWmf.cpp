@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "display/DecodificadorPng.h"
+
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
@@ -19,11 +21,17 @@ std::mutex &mutexWmf() {
 
 constexpr int kCostatMaxim = 4096;  // a metafile may claim any size; we never draw one larger
 
+int afegir(void *context, char *buffer, int length) {
+  static_cast<QByteArray *>(context)->append(buffer, length);
+  return length;
+}
+
 }  // namespace
 
 Resultat decodificar(const QByteArray &bytes, QSize minim) {
   std::lock_guard<std::mutex> lock(mutexWmf());
   Resultat resultat;
+  QByteArray png;
   wmfAPI *api = nullptr;
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
@@ -41,40 +49,31 @@ Resultat decodificar(const QByteArray &bytes, QSize minim) {
   bool ok = obert && wmf_scan(api, 0, &bbox) == wmf_E_None &&
             wmf_display_size(api, &w, &h, 96.0, 96.0) == wmf_E_None && w > 0 && h > 0;
   if (ok) {
-    resultat.midaPropia = QSize(int(std::min<unsigned>(w, 1u << 20)), int(std::min<unsigned>(h, 1u << 20)));
+    resultat.midaPropia =
+        QSize(int(std::min<unsigned>(w, 1u << 20)), int(std::min<unsigned>(h, 1u << 20)));
     double s = 1.0;
     if (minim.isValid())
       s = std::max(double(minim.width()) / w, double(minim.height()) / h);
     s = std::min(s, double(kCostatMaxim) / std::max(w, h));
     const int rw = std::max(1, int(std::lround(w * s)));
     const int rh = std::max(1, int(std::lround(h * s)));
+    // The drawing comes out as PNG through a sink: the picture libwmf hands out directly
+    // could not be released afterwards.
     wmf_gd_t *device = WMF_GD_GetData(api);
-    device->type = wmf_gd_image;
+    device->type = wmf_gd_png;
     device->width = static_cast<unsigned>(rw);
     device->height = static_cast<unsigned>(rh);
     device->bbox = bbox;
-    ok = wmf_play(api, 0, &bbox) == wmf_E_None && device->gd_image != nullptr;
-    if (ok) {
-      const int *pixels = wmf_gd_image_pixels(device->gd_image);
-      QImage image(rw, rh, QImage::Format_ARGB32);
-      ok = pixels != nullptr && !image.isNull();
-      if (ok) {
-        // gd's true colour: 7 bits of alpha, 0 opaque and 127 transparent.
-        for (int y = 0; y < rh; ++y) {
-          auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-          for (int x = 0; x < rw; ++x) {
-            const unsigned p = static_cast<unsigned>(pixels[y * rw + x]);
-            const int alpha = 255 - int((p >> 24) & 0x7F) * 255 / 127;
-            line[x] = qRgba(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF), alpha);
-          }
-        }
-        resultat.imatge = image;
-      }
-    }
+    device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+    device->sink.context = &png;
+    device->sink.function = &afegir;
+    ok = wmf_play(api, 0, &bbox) == wmf_E_None;
   }
   if (obert) wmf_mem_close(api);
   wmf_api_destroy(api);
   if (!ok) return {};
+  resultat.imatge = DecodificadorPng::decodificar(png);
+  if (resultat.imatge.isNull()) return {};
   return resultat;
 }
 
