@@ -33,14 +33,23 @@ void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell, I
   }
 }
 
+namespace {
+
+// A panel's lowered edge, one pixel wide, under the cells.
+void vora(QPainter &p, const QRect &panel) {
+  const QColor shadow(0xA0, 0xA0, 0xA0);
+  p.fillRect(QRect(panel.left(), panel.top(), panel.width(), 1), shadow);
+  p.fillRect(QRect(panel.left(), panel.top(), 1, panel.height()), shadow);
+  p.fillRect(QRect(panel.left(), panel.bottom(), panel.width(), 1), Qt::white);
+  p.fillRect(QRect(panel.right(), panel.top(), 1, panel.height()), Qt::white);
+}
+
+}  // namespace
+
 void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
                  ImatgesPlafo &imatges, const OpcionsVisualitzacio &o, qreal dpr) {
   p.fillRect(panel, ColorTColor::aQColor(layout.colorPlafo));
-  // The lowered edge of the panel, under the cells.
-  p.fillRect(QRect(panel.left(), panel.top(), panel.width(), 1), QColor(0xA0, 0xA0, 0xA0));
-  p.fillRect(QRect(panel.left(), panel.top(), 1, panel.height()), QColor(0xA0, 0xA0, 0xA0));
-  p.fillRect(QRect(panel.left(), panel.bottom(), panel.width(), 1), Qt::white);
-  p.fillRect(QRect(panel.right(), panel.top(), 1, panel.height()), Qt::white);
+  vora(p, panel);
   const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : panel;
   for (int c = 1; c <= plafo.Columns && c <= TPlafo::kMaxGrid; ++c) {
     for (int r = 1; r <= plafo.Rows && r <= TPlafo::kMaxGrid; ++r) {
@@ -56,6 +65,7 @@ void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, con
 void pintarFitxes(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
                   ImatgesPlafo &imatges, const OpcionsVisualitzacio &o, qreal dpr) {
   p.fillRect(panel, ColorTColor::aQColor(o.ColorFons));
+  vora(p, panel);
   for (int c = 1; c <= TPlafo::kMaxGrid; ++c)
     pintarCasella(p, layout.caselles[c][0], plafo.casella(c, 0), imatges, c, 0, o, dpr);
 }
