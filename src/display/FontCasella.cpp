@@ -34,9 +34,4 @@ QString textPerMostrar(const QString &caption) {
   return text;
 }
 
-int flagsText(bool centrat, bool wordWrap) {
-  return Qt::AlignTop | (centrat ? Qt::AlignHCenter : Qt::AlignLeft) |
-         (wordWrap ? Qt::TextWordWrap : 0);
-}
-
 }  // namespace FontCasella

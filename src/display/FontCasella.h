@@ -15,7 +15,4 @@ QFont aQFont(const CellFont &font);
 // A caption's text with its carriage-return line breaks as the painter expects them.
 QString textPerMostrar(const QString &caption);
 
-// Flags for drawing and measuring a caption.
-int flagsText(bool centrat, bool wordWrap);
-
 }  // namespace FontCasella

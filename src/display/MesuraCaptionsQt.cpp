@@ -1,29 +1,25 @@
 #include "display/MesuraCaptionsQt.h"
 
-#include <algorithm>
-
 #include "display/FontCasella.h"
+
+TextCaption &MesuraCaptionsQt::caption(int column, int row, const QString &text) const {
+  Entrada &e = cache_[column][row];
+  const CellFont &font = plafo_.casella(column, row).Font;
+  if (!e.caption || !(e.cellFont == font) || e.text != text) {
+    e.cellFont = font;
+    e.text = text;
+    e.caption = std::make_unique<TextCaption>(text, FontCasella::aQFont(font));
+  }
+  return *e.caption;
+}
 
 int MesuraCaptionsQt::alcada(int column, int row, const QString &text, int width,
                              bool wordWrap) const {
-  Entrada &e = cache_[column][row];
-  const CellFont &font = plafo_.casella(column, row).Font;
-  if (!e.metrics || !(e.cellFont == font)) {
-    e.cellFont = font;
-    e.metrics.emplace(FontCasella::aQFont(font));
-    e.width = -1;
-  }
-  // Without word wrap the width changes nothing.
-  const bool same = e.text == text && e.wordWrap == wordWrap && (!wordWrap || e.width == width);
-  if (!same) {
-    e.text = text;
-    e.wordWrap = wordWrap;
-    e.width = width;
-    const QRect bounds(0, 0, std::max(1, width), 1 << 20);
-    e.alcada = e.metrics
-                   ->boundingRect(bounds, FontCasella::flagsText(false, wordWrap),
-                                  FontCasella::textPerMostrar(text))
-                   .height();
-  }
-  return e.alcada;
+  return caption(column, row, text).alcada(width, wordWrap);
+}
+
+void MesuraCaptionsQt::pintar(QPainter &p, int column, int row, const QString &text,
+                              const QRect &rect, bool centrat, bool wordWrap,
+                              const QColor &color) const {
+  caption(column, row, text).pintar(p, rect, centrat, wordWrap, color);
 }

@@ -1,12 +1,12 @@
 #include "display/PintorPlafo.h"
 
 #include "display/ColorTColor.h"
-#include "display/FontCasella.h"
 
 namespace PintorPlafo {
 
 void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell, ImatgesPlafo &imatges,
-                   int column, int row, const OpcionsVisualitzacio &o, qreal dpr) {
+                   const MesuraCaptionsQt &captions, int column, int row,
+                   const OpcionsVisualitzacio &o, qreal dpr) {
   if (cl.marc.visible) {
     const QRect r = cl.marc.rect.qrect();
     if (r.width() > 0 && r.height() > 0) {
@@ -19,12 +19,9 @@ void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell, I
   }
   if (cl.caption.visible && !cl.textCaption.isEmpty()) {
     const QRect r = cl.caption.rect.qrect();
-    if (r.width() > 0 && r.height() > 0) {
-      p.setFont(FontCasella::aQFont(cell.Font));
-      p.setPen(ColorTColor::aQColor(cell.Font.color));
-      p.drawText(r, FontCasella::flagsText(cl.captionCentrat, o.WordWrap),
-                 FontCasella::textPerMostrar(cl.textCaption));
-    }
+    if (r.width() > 0 && r.height() > 0)
+      captions.pintar(p, column, row, cl.textCaption, r, cl.captionCentrat, o.WordWrap,
+                      ColorTColor::aQColor(cell.Font.color));
   }
   if (cl.imatge.visible && imatges.te(column, row)) {
     const ImatgesPlafo::Dibuix &d = imatges.perCaixa(column, row, cl.imatge.rect.qrect(), dpr,
@@ -47,7 +44,8 @@ void vora(QPainter &p, const QRect &panel) {
 }  // namespace
 
 void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
-                 ImatgesPlafo &imatges, const OpcionsVisualitzacio &o, qreal dpr) {
+                 ImatgesPlafo &imatges, const MesuraCaptionsQt &captions,
+                 const OpcionsVisualitzacio &o, qreal dpr) {
   p.fillRect(panel, ColorTColor::aQColor(layout.colorPlafo));
   vora(p, panel);
   const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : panel;
@@ -57,17 +55,18 @@ void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, con
       if (!cl.marc.rect.qrect().united(cl.caption.rect.qrect()).united(cl.imatge.rect.qrect())
                .intersects(clip))
         continue;
-      pintarCasella(p, cl, plafo.casella(c, r), imatges, c, r, o, dpr);
+      pintarCasella(p, cl, plafo.casella(c, r), imatges, captions, c, r, o, dpr);
     }
   }
 }
 
 void pintarFitxes(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
-                  ImatgesPlafo &imatges, const OpcionsVisualitzacio &o, qreal dpr) {
+                  ImatgesPlafo &imatges, const MesuraCaptionsQt &captions,
+                  const OpcionsVisualitzacio &o, qreal dpr) {
   p.fillRect(panel, ColorTColor::aQColor(o.ColorFons));
   vora(p, panel);
   for (int c = 1; c <= TPlafo::kMaxGrid; ++c)
-    pintarCasella(p, layout.caselles[c][0], plafo.casella(c, 0), imatges, c, 0, o, dpr);
+    pintarCasella(p, layout.caselles[c][0], plafo.casella(c, 0), imatges, captions, c, 0, o, dpr);
 }
 
 }  // namespace PintorPlafo

@@ -6,6 +6,7 @@
 #include "board/TPlafo.h"
 #include "display/ImatgesPlafo.h"
 #include "display/LayoutPlafo.h"
+#include "display/MesuraCaptionsQt.h"
 #include "display/OpcionsVisualitzacio.h"
 
 // Draws cells from the layout's rectangles: the frame (its line `GruixMarc` wide inside the
@@ -15,14 +16,17 @@
 namespace PintorPlafo {
 
 void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell, ImatgesPlafo &imatges,
-                   int column, int row, const OpcionsVisualitzacio &o, qreal dpr);
+                   const MesuraCaptionsQt &captions, int column, int row,
+                   const OpcionsVisualitzacio &o, qreal dpr);
 
 // The board panel: its background and lowered edge, then rows 1..Rows of every column.
 void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
-                 ImatgesPlafo &imatges, const OpcionsVisualitzacio &o, qreal dpr);
+                 ImatgesPlafo &imatges, const MesuraCaptionsQt &captions,
+                 const OpcionsVisualitzacio &o, qreal dpr);
 
 // The message bar's symbol slots (row 0) on the background colour.
 void pintarFitxes(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
-                  ImatgesPlafo &imatges, const OpcionsVisualitzacio &o, qreal dpr);
+                  ImatgesPlafo &imatges, const MesuraCaptionsQt &captions,
+                 const OpcionsVisualitzacio &o, qreal dpr);
 
 }  // namespace PintorPlafo

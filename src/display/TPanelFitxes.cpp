@@ -26,7 +26,7 @@ PuntCasella TPanelFitxes::casellaEn(QPoint p) const {
 void TPanelFitxes::paintEvent(QPaintEvent *) {
   QPainter p(this);
   PintorPlafo::pintarFitxes(p, rect(), plafo_.layout(), plafo_.plafo(), plafo_.imatges(),
-                            plafo_.opcions(), devicePixelRatioF());
+                            plafo_.captions(), plafo_.opcions(), devicePixelRatioF());
 }
 
 bool TPanelFitxes::eventFilter(QObject *watched, QEvent *event) {

@@ -182,7 +182,8 @@ void TPanelVostrimal::aplicarCursor(bool treure) {
 
 void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, opcions(), devicePixelRatioF());
+  PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
+                           devicePixelRatioF());
 }
 
 void TPanelVostrimal::resizeEvent(QResizeEvent *event) {

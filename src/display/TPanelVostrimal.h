@@ -56,6 +56,7 @@ class TPanelVostrimal : public QFrame {
   const LayoutPlafo &layout() const { return layout_; }
 
   ImatgesPlafo &imatges() { return *imatges_; }
+  const MesuraCaptionsQt &captions() const { return mesura_; }
   TPlafo &plafo() { return plafo_; }
 
   // The cell element under a point of this panel.

@@ -235,3 +235,24 @@ TEST_F(CarregarImatgeTest, ParallelLoadGivesTheSameResultsInOrder) {
 }
 
 }  // namespace
+
+#include "display/TextCaption.h"
+
+namespace {
+
+TEST(TextCaption, LinesBreakAtCarriageReturnsAndWithWordWrapBetweenWords) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(20);
+  const int line = int(std::ceil(QFontMetricsF(font).height()));
+  TextCaption two(QStringLiteral("Bon dia"), font);
+  EXPECT_EQ(two.alcada(1000, true), line);
+  EXPECT_EQ(two.alcada(30, false), line);  // without word wrap the width changes nothing
+  EXPECT_GT(two.alcada(30, true), line);   // "Bon" and "dia" on lines of their own
+  TextCaption lines(QStringLiteral("Bon\rdia"), font);
+  EXPECT_EQ(lines.alcada(1000, false), two.alcada(30, true));
+  TextCaption longWord(QStringLiteral("Supercalifragilistic"), font);
+  EXPECT_EQ(longWord.alcada(10, true), line);  // a word is cut, never split
+  EXPECT_EQ(TextCaption(QString(), font).alcada(100, true), 0);
+}
+
+}  // namespace
