@@ -133,6 +133,7 @@ BENCHMARK(BM_Layout21x21)->Unit(benchmark::kMillisecond);
 // Keeps each benchmark's real time per iteration, in milliseconds.
 class Recorder : public benchmark::ConsoleReporter {
  public:
+  Recorder() : ConsoleReporter(OO_None) {}  // no colours: the figure lines follow the table
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs)
       ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
