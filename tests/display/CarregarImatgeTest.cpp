@@ -256,3 +256,37 @@ TEST(TextCaption, LinesBreakAtCarriageReturnsAndWithWordWrapBetweenWords) {
 }
 
 }  // namespace
+
+#include "display/ImatgesPlafo.h"
+
+namespace {
+
+TEST(ImatgesPlafo, PicturesAreScaledOnceForTheirBoxAtTheScreensPixelRatio) {
+  ImatgesPlafo imatges;
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  image.setPixel(0, 0, qRgb(0, 0, 255));
+  imatges.posarImatge(3, 4, image);
+  EXPECT_EQ(imatges.mides()[3][4], QSize(40, 20));
+
+  // Stretched into the box, at twice the pixels on a high-density screen.
+  const ImatgesPlafo::Dibuix &a = imatges.perCaixa(3, 4, QRect(10, 10, 50, 30), 2.0, true, true);
+  EXPECT_EQ(a.desti, QRect(10, 10, 50, 30));
+  EXPECT_EQ(a.imatge.size(), QSize(100, 60));
+  EXPECT_EQ(a.imatge.devicePixelRatio(), 2.0);
+  const qint64 key = a.imatge.cacheKey();
+  EXPECT_EQ(imatges.perCaixa(3, 4, QRect(10, 10, 50, 30), 2.0, true, true).imatge.cacheKey(), key)
+      << "the same box reuses the scaled picture";
+
+  // Not stretched: its own size, centred, cut at the box's edges.
+  const ImatgesPlafo::Dibuix &b = imatges.perCaixa(3, 4, QRect(0, 0, 20, 30), 1.0, true, false);
+  EXPECT_EQ(b.desti, QRect(0, 5, 20, 20));
+  EXPECT_EQ(b.imatge.size(), QSize(20, 20));
+  EXPECT_EQ(b.imatge.pixel(0, 0), qRgb(255, 0, 0)) << "the middle of the picture, not its corner";
+
+  imatges.buidar(3, 4);
+  EXPECT_FALSE(imatges.te(3, 4));
+  EXPECT_TRUE(imatges.perCaixa(3, 4, QRect(0, 0, 20, 20), 1.0, true, true).imatge.isNull());
+}
+
+}  // namespace

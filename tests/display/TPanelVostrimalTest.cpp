@@ -194,6 +194,14 @@ TEST_F(PanelTest, FramesCaptionsAndPicturesCanBeHidden) {
             QStringLiteral("NO"));
 }
 
+TEST_F(PanelTest, NoPointerOverTheBoardWhenAsked) {
+  EXPECT_FALSE(panel().testAttribute(Qt::WA_SetCursor));
+  form->MenuTreureElCursorEnElsPlafons->trigger();
+  EXPECT_EQ(panel().cursor().shape(), Qt::BlankCursor);
+  form->MenuTreureElCursorEnElsPlafons->trigger();
+  EXPECT_FALSE(panel().testAttribute(Qt::WA_SetCursor));
+}
+
 TEST_F(PanelTest, CentredCaptionsAreWrittenIntoTheBoard) {
   ASSERT_TRUE(carregar());
   EXPECT_FALSE(form->MenuCentrarcaptions->isChecked());
