@@ -290,3 +290,34 @@ TEST(ImatgesPlafo, PicturesAreScaledOnceForTheirBoxAtTheScreensPixelRatio) {
 }
 
 }  // namespace
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+TEST(ImatgesPlafo, AnimatedGifPlaysItsFrames) {
+  TempFolder dir;
+  const QString path = dir.path("anim.gif");
+  TestSupport::writeBytes(path, ImatgesProva::gifAnimat());
+  ImatgesPlafo imatges;
+  ImatgeCarregada loaded = CarregarImatge(path, {});
+  ASSERT_TRUE(loaded.ok);
+  int frames = 0;
+  bool sawGreen = false;
+  QObject::connect(&imatges, &ImatgesPlafo::imatgeCanviada, [&](int c, int r) {
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(r, 5);
+    ++frames;
+    if (imatges.imatge(2, 5).pixelColor(1, 0) == QColor(Qt::green)) sawGreen = true;
+  });
+  imatges.posar(2, 5, std::move(loaded));
+  QEventLoop loop;
+  QTimer::singleShot(600, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_GE(frames, 2);
+  EXPECT_TRUE(sawGreen);
+  imatges.buidar(2, 5);  // stops it
+}
+
+}  // namespace
