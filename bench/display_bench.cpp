@@ -78,8 +78,9 @@ void BM_Decode441SingleThread(benchmark::State &state) {
       QFile file(path);
       file.open(QIODevice::ReadOnly);
       const QByteArray bytes = file.readAll();
-      const QImage image = path.endsWith(u"png") ? DecodificadorPng::decodificar(bytes)
-                                                 : DecodificadorJpeg::decodificar(bytes, false).imatge;
+      const QImage image = path.endsWith(u"png")
+                               ? DecodificadorPng::decodificar(bytes)
+                               : DecodificadorJpeg::decodificar(bytes, false).imatge;
       benchmark::DoNotOptimize(image.constBits());
     }
   }

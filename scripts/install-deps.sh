@@ -7,7 +7,7 @@ packages=(
   # build tools
   build-essential cmake ninja-build pkg-config clang-format
   # Qt 6: Widgets, Gui, Core, PrintSupport, Network, SerialPort, Svg
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6serialport6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-serialport-dev
   qt6-image-formats-plugins qt6-qpa-plugins libgl-dev libxkbcommon-dev
   # pictures
   libjpeg-dev libpng-dev zlib1g-dev libwmf-dev

@@ -1,8 +1,8 @@
 #include "app/FitxerConfiguracio.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 void FitxerConfiguracio::Obrir(const QString &path) {
@@ -38,8 +38,5 @@ bool FitxerConfiguracio::Escriure(const QString &section, const QString &key,
 
 bool FitxerConfiguracio::flush() {
   dirty_ = false;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(doc_.toText().toUtf8());
-  return file.commit();
+  return AtomicWrite::replaceFile(path_, doc_.toText().toUtf8());
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 
 #include "app/Identity.h"
 #include "app/StartupRules.h"
@@ -9,8 +11,10 @@
 #include "app/TFormPreguntarObrirONou.h"
 #include "app/Tools.h"
 #include "mainwindow/TFormPrincipal.h"
+#include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/x11/X11Windows.h"
 
 namespace {
 
@@ -46,29 +50,54 @@ int Startup::run(const QStringList &arguments) {
   QObject::connect(preguntar_.get(), &TFormPreguntarObrirONou::obrirFitxer,
                    principal_->MenuObrirArxiu, &QAction::trigger);
 
-  // 4, 6. Title and window.
+  // 4. Title.
   principal_->EscriureCaption();
+
+  // 5. The eye tracker's pointer software is running: offer its button.
+  if (X11Windows::BuscarFinestra(QStringLiteral("Non-commercial")) != 0)
+    principal_->PanelGazePointer->show();
+
+  // 6, 7.
   principal_->show();
+  about_->setWindowTitle(QStringLiteral("VOSTRIMAL 2 - ") +
+                         QStringList{QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+                                     QSysInfo::productType(), QSysInfo::productVersion(),
+                                     QSysInfo::currentCpuArchitecture()}
+                             .join(u'-'));
 
   // 9. Interface language as configured.
-  preguntar_->marcarLlengua(config_.Llegir(kVostrimal, QStringLiteral("Llengua"),
-                                           QStringLiteral("NO")));
+  principal_->LlegirConfiguracio(1, 1);
+  preguntar_->marcarLlengua(
+      config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QStringLiteral("NO")));
+
+  // 10. Frames, access options, timings, fonts, editing, prediction.
+  principal_->LlegirConfiguracio(2, 7);
 
   // 11, 14. The board: the command line's, else the last one when asked for.
   const QString commandLineBoard = StartupRules::boardFromArguments(arguments);
+  principal_->LlegirConfiguracio(8, 10);
   const bool startWithLast =
-      config_.Llegir(kVostrimal, QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"),
-                     QStringLiteral("NO")) == QLatin1String("SI");
-  principal_->MenuIniciarAmbLUltimPlafocarregat->setChecked(startWithLast);
+      principal_->menus().isChecked(QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
   const QString lastBoard =
       config_.Llegir(kVostrimal, QStringLiteral("NomFitxerInicial"), QString());
   QString board = StartupRules::boardToOpen(commandLineBoard, startWithLast, lastBoard);
 
-  // 15. Load it; a board that fails to load is forgotten.
+  // 15. Load it; a board that fails to load is forgotten. Scanning starts on a loaded board.
   if (!board.isEmpty()) {
     board = StartupRules::inProgramFolder(board, directoriPrograma);
-    if (!principal_->CarregarDades(board)) board.clear();
+    if (principal_->CarregarDades(board))
+      principal_->LlegirConfiguracio(11, 11);
+    else
+      board.clear();
   }
+
+  // 16. The speech engine (text-to-wave is built in here, so web export stays available).
+  principal_->LlegirConfiguracio(12, 12);
+
+  // 17.
+  principal_->LlegirConfiguracio(13, 14);
+  principal_->menus().setVisible(
+      QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla"), false);
 
   // 18. Nothing loaded: after the splash, the first-run message and the open-or-new dialog.
   if (board.isEmpty()) {
@@ -82,10 +111,33 @@ int Startup::run(const QStringList &arguments) {
 
   // 19. Start-up has ended.
   principal_->setSenseDialegObert(true);
+  principal_->menus().setEnabled(QStringLiteral("MenuAjustarlagrandriadelafinestrareceptora"),
+                                 false);
+  principal_->menus().setEnabled(QStringLiteral("MenuFixarLaFinestraReceptora"), false);
+  principal_->LlegirConfiguracio(15, 15);
+
+  // 20. The sibling program is optional.
+  if (!QFileInfo::exists(directoriPrograma + QStringLiteral("OrluneVostrimal")) &&
+      !QFileInfo::exists(directoriPrograma + QStringLiteral("OrluneVostrimal.exe")))
+    principal_->menus().setEnabled(QStringLiteral("MenuTornarAOrluneVostrimal"), false);
+  principal_->LlegirConfiguracio(16, 16);
 
   // 21. The message loop (the main window may have been closed from a dialog already).
   int code = 0;
   if (!principal_->tancat()) code = QApplication::exec();
+
+  // 22. Another configuration was chosen: it replaces ours, and the program starts again on
+  // the same board so that every key is read from the start.
+  const QString triat = principal_->FitxerConfiguracioTriat();
+  if (!triat.isEmpty()) {
+    const QString plafo = principal_->PlafoPerReiniciar();
+    if (StartupRules::copyReplacing(triat, configPath)) {
+      Tools::EsperarMs(500);
+      QStringList restartArguments;
+      if (!plafo.isEmpty()) restartArguments << plafo;
+      QProcess::startDetached(QCoreApplication::applicationFilePath(), restartArguments);
+    }
+  }
 
   // 23.
   config_.Tancar();

@@ -1,5 +1,8 @@
 #include "app/StartupRules.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 namespace StartupRules {
 
 QString boardFromArguments(const QStringList &arguments) {
@@ -18,6 +21,17 @@ QString boardToOpen(const QString &commandLineBoard, bool startWithLastBoard,
                     const QString &lastBoard) {
   if (!commandLineBoard.isEmpty()) return commandLineBoard;
   return startWithLastBoard ? lastBoard : QString();
+}
+
+bool copyReplacing(const QString &from, const QString &to) {
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFile::NoError) return false;
+  QSaveFile out(to);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(bytes);
+  return out.commit();
 }
 
 }  // namespace StartupRules

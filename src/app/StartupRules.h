@@ -18,4 +18,8 @@ QString inProgramFolder(const QString &board, const QString &directoriPrograma);
 QString boardToOpen(const QString &commandLineBoard, bool startWithLastBoard,
                     const QString &lastBoard);
 
+// Replaces `to` with a copy of `from` in one atomic step; false when either side fails (`to`
+// is then unchanged).
+bool copyReplacing(const QString &from, const QString &to);
+
 }  // namespace StartupRules

@@ -3,9 +3,9 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 namespace Tools {
@@ -138,11 +138,7 @@ bool RecodificarAUtf8(const QString &path) {
   const QByteArray bytes = in.readAll();
   in.close();
   const QString text = TextEncoding::decodeUtf8OrWindows1252(bytes);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write("\xEF\xBB\xBF");
-  out.write(text.toUtf8());
-  return out.commit();
+  return AtomicWrite::replaceFile(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
 }
 
 }  // namespace Tools

@@ -45,26 +45,31 @@ class Writer {
     if (pendingComma_) out_ += ',';
   }
   void str(const QString &s) {
-    out_ += '"';
+    // Escaped as UTF-16 and encoded once at the end: a character beyond the basic plane is a
+    // pair of code units that must reach the encoder together.
+    QString escaped;
+    escaped.reserve(s.size() + 2);
+    escaped += u'"';
     for (const QChar ch : s) {
       const char16_t u = ch.unicode();
       switch (u) {
-        case u'"': out_ += "\\\""; break;
-        case u'\\': out_ += "\\\\"; break;
-        case u'\r': out_ += "\\r"; break;
-        case u'\n': out_ += "\\n"; break;
-        case u'\t': out_ += "\\t"; break;
-        case u'\b': out_ += "\\b"; break;
-        case u'\f': out_ += "\\f"; break;
+        case u'"': escaped += u"\\\""; break;
+        case u'\\': escaped += u"\\\\"; break;
+        case u'\r': escaped += u"\\r"; break;
+        case u'\n': escaped += u"\\n"; break;
+        case u'\t': escaped += u"\\t"; break;
+        case u'\b': escaped += u"\\b"; break;
+        case u'\f': escaped += u"\\f"; break;
         default:
           if (u < 0x20) {
-            out_ += QByteArray("\\u00") + QByteArray::number(u, 16).rightJustified(2, '0');
+            escaped += QStringLiteral("\\u%1").arg(int(u), 4, 16, QChar(u'0'));
           } else {
-            out_ += QString(ch).toUtf8();
+            escaped += ch;
           }
       }
     }
-    out_ += '"';
+    escaped += u'"';
+    out_ += escaped.toUtf8();
   }
 
   QByteArray out_;

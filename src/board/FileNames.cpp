@@ -58,8 +58,8 @@ QString resolve(const QString &name, const QString &folder) {
   QString path = normalSeparators(name);
   if (hasDrive(path)) {
     // A Windows absolute path cannot exist here; the file is expected beside the board.
+    path = path.mid(2);
     path = path.mid(path.lastIndexOf(u'/') + 1);
-    if (path.isEmpty()) path = name.mid(2);
   }
   const bool absolute = path.startsWith(u'/');
   const QString written = absolute ? path : QDir(folder).filePath(path);

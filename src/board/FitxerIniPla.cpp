@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "app/AtomicWrite.h"
 #include "app/TextEncoding.h"
 
 bool FitxerIniPla::ObrirFitxerPla(const QString &path) {
@@ -62,8 +62,8 @@ bool FitxerIniPla::parseInteger(const QString &text, int *value) {
     bool ok = false;
     const quint32 bits = digits.toUInt(&ok, 16);
     if (!ok) return false;
-    const auto signedBits = static_cast<qint32>(bits);
-    *value = negative ? -signedBits : signedBits;
+    // Negated as a bit pattern too: "-0x80000000" must not overflow a signed negation.
+    *value = static_cast<qint32>(negative ? 0u - bits : bits);
     return true;
   }
   if (s.isEmpty()) return false;
@@ -116,12 +116,9 @@ bool FitxerIniPla::EscriureBoolea(const QString &section, const QString &key, bo
 
 bool FitxerIniPla::write() {
   dirty_ = false;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return lastWriteOk_ = false;
   QByteArray bytes("\xEF\xBB\xBF");
   bytes += doc_.toText().toUtf8();
-  file.write(bytes);
-  return lastWriteOk_ = file.commit();
+  return lastWriteOk_ = AtomicWrite::replaceFile(path_, bytes);
 }
 
 bool FitxerIniPla::endBatch() {

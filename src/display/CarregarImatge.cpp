@@ -32,8 +32,8 @@ QImage sobreBlanc(const QImage &image) {
 // to fill a box of the limit's width or of its height.
 QImage reduir(const QImage &image, QSize limit) {
   if (!limit.isValid() || limit.isEmpty() || image.isNull()) return image;
-  const double s = std::max(double(limit.width()) / image.width(),
-                            double(limit.height()) / image.height());
+  const double s =
+      std::max(double(limit.width()) / image.width(), double(limit.height()) / image.height());
   if (s >= 1.0) return image;
   const int w = std::max(1, int(std::lround(image.width() * s)));
   const int h = std::max(1, int(std::lround(image.height() * s)));
@@ -42,7 +42,7 @@ QImage reduir(const QImage &image, QSize limit) {
 
 QImage llestaPerPintar(const QImage &image) {
   return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                        : QImage::Format_RGB32);
+                                                       : QImage::Format_RGB32);
 }
 
 // Size to draw a drawing of `own` size at: large enough for the limit, never huge.
@@ -201,8 +201,8 @@ ImatgeCarregada CarregarImatge(const QString &path, const OpcionsCarrega &opcion
   }
   out.tipus = tipus;
   if (out.imatge.isNull()) return ImatgeCarregada{};
-  out.imatge = llestaPerPintar(reduir(AplicarTransparencia(out.imatge, tipus, opcions.transparent),
-                                      opcions.limit));
+  out.imatge = llestaPerPintar(
+      reduir(AplicarTransparencia(out.imatge, tipus, opcions.transparent), opcions.limit));
   out.ok = !out.imatge.isNull();
   if (!out.ok) return ImatgeCarregada{};
   return out;

@@ -18,11 +18,11 @@ struct OpcionsCarrega {
 };
 
 struct ImatgeCarregada {
-  bool ok = false;       // the load succeeded: the cell's TeImatge
-  QImage imatge;         // ready to draw, transparency applied
-  QSize midaPropia;      // the picture's own width and height
+  bool ok = false;   // the load succeeded: the cell's TeImatge
+  QImage imatge;     // ready to draw, transparency applied
+  QSize midaPropia;  // the picture's own width and height
   TipusImatge tipus = TipusImatge::Desconegut;
-  QByteArray animacio;   // the file of an animated GIF, to be played
+  QByteArray animacio;  // the file of an animated GIF, to be played
 };
 
 TipusImatge TipusDeCami(const QString &path);

@@ -8,8 +8,8 @@
 namespace DecodificadorJpeg {
 
 struct Resultat {
-  QImage imatge;      // RGB; null when the data is not a JPEG or cannot be decoded
-  QSize midaPropia;   // the picture's size as the program sees it (1/8 in fast mode)
+  QImage imatge;     // RGB; null when the data is not a JPEG or cannot be decoded
+  QSize midaPropia;  // the picture's size as the program sees it (1/8 in fast mode)
 };
 
 // `vuitena`: decode at one eighth of the width and height, which is then the picture's own

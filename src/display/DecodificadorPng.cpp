@@ -12,8 +12,7 @@ QImage decodificar(const QByteArray &bytes) {
                                         static_cast<size_t>(bytes.size())))
     return {};
   image.format = PNG_FORMAT_BGRA;  // the memory order of QImage::Format_ARGB32 on this machine
-  QImage out(static_cast<int>(image.width), static_cast<int>(image.height),
-             QImage::Format_ARGB32);
+  QImage out(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
   if (out.isNull()) {
     png_image_free(&image);
     return {};

@@ -52,8 +52,7 @@ Resultat decodificar(const QByteArray &bytes, QSize minim) {
     resultat.midaPropia =
         QSize(int(std::min<unsigned>(w, 1u << 20)), int(std::min<unsigned>(h, 1u << 20)));
     double s = 1.0;
-    if (minim.isValid())
-      s = std::max(double(minim.width()) / w, double(minim.height()) / h);
+    if (minim.isValid()) s = std::max(double(minim.width()) / w, double(minim.height()) / h);
     s = std::min(s, double(kCostatMaxim) / std::max(w, h));
     const int rw = std::max(1, int(std::lround(w * s)));
     const int rh = std::max(1, int(std::lround(h * s)));

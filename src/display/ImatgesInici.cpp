@@ -21,8 +21,7 @@ constexpr std::array<Logo, 4> kLogos = {{
 }};
 
 bool tenimEmoji() {
-  static const bool have =
-      QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"));
+  static const bool have = QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"));
   return have;
 }
 
@@ -68,8 +67,7 @@ std::array<QImage, 4> crear(int size) {
       font.setPixelSize(size * 3 / 5);
       p.setFont(font);
       p.setPen(Qt::black);
-      p.drawText(QRect(0, 0, size, size), Qt::AlignCenter,
-                 QString::fromUtf16(kLogos[i].emoji));
+      p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromUtf16(kLogos[i].emoji));
     } else {
       dibuixarSenseEmoji(p, i, size);
     }

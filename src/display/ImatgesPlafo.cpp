@@ -28,8 +28,8 @@ void ImatgesPlafo::posar(int column, int row, ImatgeCarregada &&loaded) {
     connect(c.animacio.get(), &QMovie::frameChanged, this, [this, column, row] {
       Cella &cell = cella(column, row);
       if (!cell.animacio) return;
-      cell.imatge = AplicarTransparencia(cell.animacio->currentImage(), TipusImatge::Gif,
-                                         transparent_);
+      cell.imatge =
+          AplicarTransparencia(cell.animacio->currentImage(), TipusImatge::Gif, transparent_);
       cell.caixa = QRect();  // scale the new frame
       emit imatgeCanviada(column, row);
     });
@@ -52,8 +52,8 @@ MidesImatges ImatgesPlafo::mides() const {
   return out;
 }
 
-const ImatgesPlafo::Dibuix &ImatgesPlafo::perCaixa(int column, int row, const QRect &box,
-                                                   qreal dpr, bool suau, bool estirar) {
+const ImatgesPlafo::Dibuix &ImatgesPlafo::perCaixa(int column, int row, const QRect &box, qreal dpr,
+                                                   bool suau, bool estirar) {
   Cella &c = cella(column, row);
   if (c.caixa == box && c.dpr == dpr && c.suau == suau && c.estirar == estirar) return c.dibuix;
   c.caixa = box;

@@ -98,8 +98,8 @@ LayoutPlafo CalcularGrandariaPlafons(const EntradaLayout &in, const MesuraCaptio
       if (r >= 1) {
         cl.marc.rect = {sep + i * aw, sep + (r - 1) * ac, aw - 2 * sep, ac - 2 * sep};
         cl.marc.visible = true;
-        out.VoresCasella[c][r] = QPoint(cl.marc.rect.left + cl.marc.rect.width,
-                                        cl.marc.rect.top + cl.marc.rect.height);
+        out.VoresCasella[c][r] =
+            QPoint(cl.marc.rect.left + cl.marc.rect.width, cl.marc.rect.top + cl.marc.rect.height);
         cl.colorMarc = o.NoMostrarMarcs ? 0xFFFFFF : cell.FrameCellColor;
         cl.colorFons = o.ColorFonsCasellaMateixQueElMarc ? cl.colorMarc : fons;
       }
@@ -120,7 +120,8 @@ LayoutPlafo CalcularGrandariaPlafons(const EntradaLayout &in, const MesuraCaptio
       // 7.4 Inside the frame line; a caption without picture is centred in the cell.
       caption.left += gruix;
       caption.width -= 2 * gruix;
-      caption.height = captionBuit ? 0 : mesura.alcada(c, r, cell.Caption, caption.width, o.WordWrap);
+      caption.height =
+          captionBuit ? 0 : mesura.alcada(c, r, cell.Caption, caption.width, o.WordWrap);
       if (!cell.Picture.isEmpty() || captionBuit)
         caption.top += gruix;
       else

@@ -9,17 +9,17 @@ struct OpcionsVisualitzacio {
   bool CentrarCaptions = false;
   bool WordWrap = false;
   bool ImatgeProporcional = true;
-  bool NoMostrarMarcs = false;                    // frame lines are drawn white
-  bool ColorFonsDibuixosNoTransparent = true;     // pictures are drawn opaque
-  bool ColorFonsCasellaMateixQueElMarc = false;   // cell background takes the frame colour
-  bool ColorFonsPlafoIgualQueEl1rMarc = false;    // board background takes cell (1, 1)'s frame colour
-  bool BMPiPNGMesQualitat = true;                 // smooth scaling of pictures
-  bool AccelerarCarregaJpeg = false;              // ".jpg" decoded at one eighth of its size
+  bool NoMostrarMarcs = false;                   // frame lines are drawn white
+  bool ColorFonsDibuixosNoTransparent = true;    // pictures are drawn opaque
+  bool ColorFonsCasellaMateixQueElMarc = false;  // cell background takes the frame colour
+  bool ColorFonsPlafoIgualQueEl1rMarc = false;  // board background takes cell (1, 1)'s frame colour
+  bool BMPiPNGMesQualitat = true;               // smooth scaling of pictures
+  bool AccelerarCarregaJpeg = false;            // ".jpg" decoded at one eighth of its size
   bool CaptionsASota = true;
   bool NoMostrarCaptions = false;
   bool NoMostrarPictogrames = false;
-  bool AdaptarImatges = true;                     // pictures are stretched into their box
-  bool TreureElCursor = false;                    // no pointer over the board
+  bool AdaptarImatges = true;   // pictures are stretched into their box
+  bool TreureElCursor = false;  // no pointer over the board
 
   // Sizes from the configuration.
   int SeparacioCaselles = 2;  // 0..100

@@ -4,8 +4,8 @@
 
 namespace PintorPlafo {
 
-void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell, ImatgesPlafo &imatges,
-                   const MesuraCaptionsQt &captions, int column, int row,
+void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell,
+                   ImatgesPlafo &imatges, const MesuraCaptionsQt &captions, int column, int row,
                    const OpcionsVisualitzacio &o, qreal dpr) {
   if (cl.marc.visible) {
     const QRect r = cl.marc.rect.qrect();
@@ -52,7 +52,9 @@ void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, con
   for (int c = 1; c <= plafo.Columns && c <= TPlafo::kMaxGrid; ++c) {
     for (int r = 1; r <= plafo.Rows && r <= TPlafo::kMaxGrid; ++r) {
       const CasellaLayout &cl = layout.caselles[c][r];
-      if (!cl.marc.rect.qrect().united(cl.caption.rect.qrect()).united(cl.imatge.rect.qrect())
+      if (!cl.marc.rect.qrect()
+               .united(cl.caption.rect.qrect())
+               .united(cl.imatge.rect.qrect())
                .intersects(clip))
         continue;
       pintarCasella(p, cl, plafo.casella(c, r), imatges, captions, c, r, o, dpr);

@@ -15,8 +15,8 @@
 // the board can be drawn into any picture.
 namespace PintorPlafo {
 
-void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell, ImatgesPlafo &imatges,
-                   const MesuraCaptionsQt &captions, int column, int row,
+void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell,
+                   ImatgesPlafo &imatges, const MesuraCaptionsQt &captions, int column, int row,
                    const OpcionsVisualitzacio &o, qreal dpr);
 
 // The board panel: its background and lowered edge, then rows 1..Rows of every column.
@@ -27,6 +27,6 @@ void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, con
 // The message bar's symbol slots (row 0) on the background colour.
 void pintarFitxes(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
                   ImatgesPlafo &imatges, const MesuraCaptionsQt &captions,
-                 const OpcionsVisualitzacio &o, qreal dpr);
+                  const OpcionsVisualitzacio &o, qreal dpr);
 
 }  // namespace PintorPlafo

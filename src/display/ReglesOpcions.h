@@ -4,8 +4,9 @@
 
 #include "display/OpcionsVisualitzacio.h"
 
-// The display options of the main menu, as data: each item's name, its caption and the option
-// it ticks, and what switching it does besides.
+// The display options of the main menu, as data: each item's name and the option its tick is,
+// and what switching it does besides. (The items themselves, with their captions, are in the
+// main menu's table.)
 enum class OpcioVisualitzacio {
   CentrarCaptions,
   WordWrap,
@@ -25,17 +26,16 @@ enum class OpcioVisualitzacio {
 
 struct ItemOpcio {
   OpcioVisualitzacio opcio;
-  const char *nom;      // the menu item's name
-  const char *caption;  // its Catalan caption
+  const char *nom;  // the menu item's name
   bool OpcionsVisualitzacio::*camp;
 };
 
 // What has to happen after an item switched.
 struct EfecteOpcio {
-  bool layout = false;            // lay the board out again
-  bool recarregarPlafo = false;   // reload the board, when one is loaded
-  bool recarregarImatges = false; // draw the pictures again with the new transparency
-  bool cursor = false;            // give the board the pointer the option asks for
+  bool layout = false;             // lay the board out again
+  bool recarregarPlafo = false;    // reload the board, when one is loaded
+  bool recarregarImatges = false;  // draw the pictures again with the new transparency
+  bool cursor = false;             // give the board the pointer the option asks for
 };
 
 namespace ReglesOpcions {

@@ -48,28 +48,8 @@ void TPanelVostrimal::setBarraBotons(QWidget *panelCommands) {
   if (barraBotons_) barraBotons_->installEventFilter(this);
 }
 
-void TPanelVostrimal::setLlegirMenu(std::function<void(OpcionsVisualitzacio &)> llegir) {
-  llegirMenu_ = std::move(llegir);
-}
-
-void TPanelVostrimal::setSeparacioCaselles(int pixels) {
-  mides_.SeparacioCaselles = std::clamp(pixels, 0, 100);
-  CalcularGrandariaPlafons();
-}
-
-void TPanelVostrimal::setGruixMarc(int pixels) {
-  mides_.GruixMarc = std::clamp(pixels, 1, 100);
-  CalcularGrandariaPlafons();
-}
-
-void TPanelVostrimal::setMaxFitxes(int nombre) {
-  mides_.MaxFitxes = std::clamp(nombre, 1, TPlafo::kMaxGrid);
-  CalcularGrandariaPlafons();
-}
-
-void TPanelVostrimal::setColorFons(int tcolor) {
-  mides_.ColorFons = tcolor;
-  CalcularGrandariaPlafons();
+void TPanelVostrimal::setLlegirOpcions(std::function<void(OpcionsVisualitzacio &)> llegir) {
+  llegirOpcions_ = std::move(llegir);
 }
 
 void TPanelVostrimal::setNumFitxes(int n) {
@@ -84,11 +64,7 @@ void TPanelVostrimal::setEscaneigAutomatic(bool on) {
 
 OpcionsVisualitzacio TPanelVostrimal::opcions() const {
   OpcionsVisualitzacio o;
-  if (llegirMenu_) llegirMenu_(o);
-  o.SeparacioCaselles = mides_.SeparacioCaselles;
-  o.GruixMarc = mides_.GruixMarc;
-  o.MaxFitxes = mides_.MaxFitxes;
-  o.ColorFons = mides_.ColorFons;
+  if (llegirOpcions_) llegirOpcions_(o);
   return o;
 }
 

@@ -25,25 +25,16 @@ class TPanelVostrimal : public QFrame {
   // shown) and the button bar (the scanning marks start below it).
   void setBarraMissatges(QWidget *panelMissatges);
   void setBarraBotons(QWidget *panelCommands);
-  // Reads the ticks of the display menu into the options (the sizes are kept here).
-  void setLlegirMenu(std::function<void(OpcionsVisualitzacio &)> llegir);
-
-  // Sizes and colours from the configuration; each lays the board out again.
-  void setSeparacioCaselles(int pixels);  // 0..100
-  void setGruixMarc(int pixels);          // 1..100
-  void setMaxFitxes(int nombre);           // 1..21
-  void setColorFons(int tcolor);          // 0x00BBGGRR
-  int SeparacioCaselles() const { return mides_.SeparacioCaselles; }
-  int GruixMarc() const { return mides_.GruixMarc; }
-  int MaxFitxes() const { return mides_.MaxFitxes; }
-  int ColorFons() const { return mides_.ColorFons; }
+  // Fills the options the layout reads: the display menu's ticks and the sizes and colour from
+  // the configuration. Asked before every layout and paint.
+  void setLlegirOpcions(std::function<void(OpcionsVisualitzacio &)> llegir);
 
   // The message bar's symbols and the scanning state, as the layout needs them.
   void setNumFitxes(int n);
   int NumFitxes() const { return numFitxes_; }
   void setEscaneigAutomatic(bool on);
 
-  // The options now in force: the menu's ticks and the sizes above.
+  // The options now in force.
   OpcionsVisualitzacio opcions() const;
 
   // Loads the pictures of the grid's cells from the board's folder, in parallel, and sets each
@@ -89,8 +80,7 @@ class TPanelVostrimal : public QFrame {
   std::unique_ptr<ImatgesPlafo> imatges_;
   MesuraCaptionsQt mesura_;
   LayoutPlafo layout_;
-  OpcionsVisualitzacio mides_;  // only the sizes and the colour are used
-  std::function<void(OpcionsVisualitzacio &)> llegirMenu_;
+  std::function<void(OpcionsVisualitzacio &)> llegirOpcions_;
   QWidget *barraMissatges_ = nullptr;
   QWidget *barraBotons_ = nullptr;
   int numFitxes_ = 0;

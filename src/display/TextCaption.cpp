@@ -36,8 +36,8 @@ void TextCaption::disposar(int width, bool wordWrap) {
     linies_.push_back(line);
   }
   const qreal n = qreal(linies_.size());
-  alcada_ = linies_.empty() ? 0
-                            : int(std::ceil(n * metrics_.height() + (n - 1) * metrics_.leading()));
+  alcada_ =
+      linies_.empty() ? 0 : int(std::ceil(n * metrics_.height() + (n - 1) * metrics_.leading()));
 }
 
 int TextCaption::alcada(int width, bool wordWrap) {

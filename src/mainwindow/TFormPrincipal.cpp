@@ -14,20 +14,20 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/AtomicWrite.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
-#include "display/TPanelFitxes.h"
-#include "display/TPanelLineaMarques.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
+#include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/x11/X11PointerButtons.h"
 
 namespace {
 
@@ -63,31 +63,33 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
 
   crearControls();
   crearMenus();
-  crearMenusVisualitzacio();
   crearTimers();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
                    QStringLiteral("NO"));
-  config_.Escriure(QStringLiteral("LlibreriaExternaVostrimal"), QStringLiteral("HANDLE FINESTRA"),
-                   QString::number(winId()));
+  EscriureHandleFinestra();
+
+  x11Buttons_ = std::make_unique<X11PointerButtons>();
+  pointerButtons_ = x11Buttons_.get();
+  // F5 restores the menu bar while it is hidden: the window sees that key before its controls.
+  qApp->installEventFilter(this);
 
   pucGuardarPosicioFinestra_ = true;
 
-  bool colourOk = false;
-  const int fons = config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"),
-                                  QStringLiteral("16777215")).toInt(&colourOk);
-  const int rgb = colourOk ? fons : 16777215;
-  const QColor background(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-  for (QWidget *w : {static_cast<QWidget *>(PanelVostrimal), static_cast<QWidget *>(PanelMissatges),
-                     static_cast<QWidget *>(EditEscriure)}) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::Base, background);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-  }
-  PanelVostrimal->setColorFons(rgb);
+  // "COLOR FONS" and "COLOR MARC ESCANEIG"; a value that is not a number keeps the default.
+  bool ok = false;
+  const int fons =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR FONS"), QStringLiteral("16777215"))
+          .trimmed()
+          .toInt(&ok);
+  if (ok) valors_.ColorFons = fons;
+  const int marc =
+      config_.Llegir(kVostrimal, QStringLiteral("COLOR MARC ESCANEIG"), QStringLiteral("255"))
+          .trimmed()
+          .toInt(&ok);
+  if (ok) valors_.ColorMarcEscaneig = marc;
+  AplicarColorFons(valors_.ColorFons);
 
   resize(759, 593);
 }
@@ -128,6 +130,7 @@ void TFormPrincipal::crearControls() {
   PanelMissatges->setObjectName(QStringLiteral("PanelMissatges"));
   PanelMissatges->setFixedHeight(0);  // the message bar starts with height 0
   column->addWidget(PanelMissatges);
+  PanelMissatges->hide();  // shown by "Veure barra d'escriure el missatge"
   EditEscriure = new QPlainTextEdit(PanelMissatges);
   EditEscriure->setObjectName(QStringLiteral("EditEscriure"));
   EditEscriure->setToolTip(
@@ -135,14 +138,7 @@ void TFormPrincipal::crearControls() {
   EditEscriure->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   EditEscriure->move(1, 1);
   EditEscriure->hide();
-  PanelFitxes = new TPanelFitxes(*PanelVostrimal, PanelMissatges);
-  EditEscriure->raise();
-  PanelLineaMarques = new TPanelLineaMarques(*PanelVostrimal, PanelLinea);
-  PanelVostrimal->setBarraMissatges(PanelMissatges);
-  PanelVostrimal->setBarraBotons(PanelCommands);
-  connect(PanelVostrimal, &TPanelVostrimal::layoutCalculat, this, [this] {
-    EditEscriure->setGeometry(1, 1, PanelMissatges->width() - 2, PanelMissatges->height() - 2);
-  });
+  crearPanellsVisualitzacio();
 
   MemoPelFitxer = hiddenMemo(central, "MemoPelFitxer");
   MemoHtml = hiddenMemo(central, "MemoHtml");
@@ -184,6 +180,7 @@ void TFormPrincipal::crearBarraDeBotons() {
   };
   using K = ButtonPictures::Kind;
   SpeedButtonCasa = addButton("SpeedButtonCasa", QStringLiteral("Inici"), K::Home);
+  SpeedButtonCasa->setEnabled(false);  // until the first board gives a home board
   SpeedButtonAnterior = addButton("SpeedButtonAnterior", QStringLiteral("Anterior"), K::Back);
   SpeedButtonLlegirUltimaParaula =
       addButton("SpeedButtonLlegirUltimaParaula", QStringLiteral("Última"), K::ReadLast);
@@ -219,156 +216,29 @@ void TFormPrincipal::crearBarraDeBotons() {
 }
 
 void TFormPrincipal::crearMenus() {
-  QMenuBar *bar = menuBar();
-  auto menu = [&](const char *name, const QString &title) {
-    QMenu *m = bar->addMenu(title);
-    m->setObjectName(QLatin1String(name));
-    return m;
-  };
-  MenuFitxer = menu("MenuFitxer", QStringLiteral("&Fitxer"));
-  MenuEdicio = menu("MenuEdicio", QStringLiteral("&Edició"));
-  MenuControl = menu("MenuControl", QStringLiteral("&Control"));
-  MenuOpcions = menu("MenuOpcions", QStringLiteral("&Opcions"));
-  MenuOpcions2 = menu("MenuOpcions2", QStringLiteral("Opcions &2"));
-  MenuPredictor = menu("MenuPredictor", QStringLiteral("Predictor de paraules"));
-  MenuActivitats = menu("MenuActivitats", QStringLiteral("Activitats"));
-  MenuLlengua = menu("MenuLlengua", QStringLiteral("&Llengua"));
-  MenuAjuda = menu("MenuAjuda", QStringLiteral("&Ajuda"));
-
-  MenuObrirArxiu = MenuFitxer->addAction(QStringLiteral("&Obrir..."));
-  MenuObrirArxiu->setObjectName(QStringLiteral("MenuObrirArxiu"));
-  connect(MenuObrirArxiu, &QAction::triggered, this, &TFormPrincipal::MenuObrirArxiuClick);
-  MenuFitxer->addSeparator();
-  MenuSortir = MenuFitxer->addAction(QStringLiteral("&Sortir"));
-  MenuSortir->setObjectName(QStringLiteral("MenuSortir"));
-  connect(MenuSortir, &QAction::triggered, this, &QWidget::close);
-
-  MenuDesarArxiuTextLoEscrit =
-      MenuOpcions->addAction(QStringLiteral("Desar en un arxiu de text el que s'ha escrit"));
-  MenuDesarArxiuTextLoEscrit->setObjectName(QStringLiteral("MenuDesarArxiuTextLoEscrit"));
-  MenuDesarArxiuTextLoEscrit->setCheckable(true);
+  menus_ = new MenuRegistry(this);
+  menus_->fillMenuBar(menuBar());
+  MenuObrirArxiu = menus_->action(QStringLiteral("MenuObrirArxiu"));
+  MenuSortir = menus_->action(QStringLiteral("MenuSortir"));
+  MenuDesarArxiuTextLoEscrit = menus_->action(QStringLiteral("MenuDesarArxiuTextLoEscrit"));
   MenuIniciarAmbLUltimPlafocarregat =
-      MenuOpcions->addAction(QStringLiteral("Iniciar amb l'últim plafó carregat"));
-  MenuIniciarAmbLUltimPlafocarregat->setObjectName(
-      QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
-  MenuIniciarAmbLUltimPlafocarregat->setCheckable(true);
-}
+      menus_->action(QStringLiteral("MenuIniciarAmbLUltimPlafocarregat"));
+  MenuFitxer = menus_->menu(QStringLiteral("MenuFitxer"));
+  MenuEdicio = menus_->menu(QStringLiteral("MenuEdicio"));
+  MenuControl = menus_->menu(QStringLiteral("MenuControl"));
+  MenuOpcions = menus_->menu(QStringLiteral("MenuOpcions"));
+  MenuOpcions2 = menus_->menu(QStringLiteral("MenuOpcions2"));
+  MenuPredictor = menus_->menu(QStringLiteral("MenuPredictorDeParaules"));
+  MenuActivitats = menus_->menu(QStringLiteral("MenuActivitats"));
+  MenuLlengua = menus_->menu(QStringLiteral("MenuLlengua"));
+  MenuAjuda = menus_->menu(QStringLiteral("MenuParlant"));
 
-void TFormPrincipal::crearMenusVisualitzacio() {
-  // The display options: each item's tick is the option; the layout reads the ticks.
-  using O = OpcioVisualitzacio;
-  const std::pair<O, QAction **> members[] = {
-      {O::CentrarCaptions, &MenuCentrarcaptions},
-      {O::WordWrap, &MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb},
-      {O::ImatgeProporcional, &MenuImatgeProporcional},
-      {O::NoMostrarMarcs, &MenuNoMostrarMarcs},
-      {O::ColorFonsDibuixosNoTransparent, &MenuColorFonsDibuixosNoTransparent},
-      {O::ColorFonsCasellaMateixQueElMarc, &MenuColorFonsCasellaMateixQueElMarc},
-      {O::ColorFonsPlafoIgualQueEl1rMarc, &MenuColorFonsPlafoIgualQueEl1rMarc},
-      {O::BMPiPNGMesQualitat, &MenuBMPiPNGMesQualitat},
-      {O::AccelerarCarregaJpeg, &MenuAccelerarCarregaJpeg},
-      {O::CaptionsASota, &MenuCaptionsASota},
-      {O::NoMostrarCaptions, &MenuNoMostrarCaptions},
-      {O::NoMostrarPictogrames, &MenuNoMostrarPictogrames},
-      {O::AdaptarImatges, &MenuAdaptarImatges},
-      {O::TreureElCursor, &MenuTreureElCursorEnElsPlafons},
-  };
-  const OpcionsVisualitzacio defaults;
-  MenuOpcions->addSeparator();
-  for (const auto &[opcio, member] : members) {
-    const ItemOpcio &item = ReglesOpcions::item(opcio);
-    QAction *action = MenuOpcions->addAction(QString::fromUtf8(item.caption));
-    action->setObjectName(QLatin1String(item.nom));
-    action->setCheckable(true);
-    action->setChecked(defaults.*item.camp);
-    connect(action, &QAction::triggered, this,
-            [this, o = opcio] { MenuOpcioVisualitzacioClick(o); });
-    *member = action;
-  }
-  MenuActualitzar = MenuOpcions->addAction(QStringLiteral("Actualitza&r"));
-  MenuActualitzar->setObjectName(QStringLiteral("MenuActualitzar"));
-  connect(MenuActualitzar, &QAction::triggered, this, &TFormPrincipal::MenuActualitzarClick);
-
-  PanelVostrimal->setLlegirMenu([this](OpcionsVisualitzacio &o) {
-    for (const ItemOpcio &item : ReglesOpcions::items())
-      if (QAction *a = accioOpcio(item.opcio)) o.*item.camp = a->isChecked();
+  // Items whose command writes its own configuration key.
+  menus_->connectOwnKeys([this](const QString &section, const QString &key, const QString &value) {
+    config_.Escriure(section, key, value);
   });
-  connect(this, &TFormPrincipal::plafoCarregat, this, &TFormPrincipal::plafoMostrat);
-}
-
-QAction *TFormPrincipal::accioOpcio(OpcioVisualitzacio opcio) const {
-  return findChild<QAction *>(QLatin1String(ReglesOpcions::item(opcio).nom));
-}
-
-void TFormPrincipal::MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio) {
-  // The item has switched its tick; the rules switch off what it excludes.
-  OpcionsVisualitzacio o = PanelVostrimal->opcions();
-  const EfecteOpcio efecte = ReglesOpcions::despresDeCommutar(opcio, o);
-  for (const ItemOpcio &item : ReglesOpcions::items())
-    if (QAction *a = accioOpcio(item.opcio)) a->setChecked(o.*item.camp);
-
-  const bool carregat = !plafo_.NomFitxerActual.isEmpty();
-  switch (opcio) {
-    case OpcioVisualitzacio::NoMostrarMarcs:
-      config_.Escriure(kVostrimal, QStringLiteral("NO MOSTRAR MARCS"),
-                       o.NoMostrarMarcs ? QStringLiteral("SÍ") : QStringLiteral("NO"));
-      break;
-    case OpcioVisualitzacio::CentrarCaptions:
-    case OpcioVisualitzacio::WordWrap: {
-      // Board options: kept in the board and written into its file at once.
-      const bool centrar = opcio == OpcioVisualitzacio::CentrarCaptions;
-      const bool value = centrar ? o.CentrarCaptions : o.WordWrap;
-      (centrar ? plafo_.CenterCaptions : plafo_.WordWrap) = value;
-      if (!centrar)
-        config_.Escriure(kVostrimal, QStringLiteral("WordWrap"),
-                         value ? QStringLiteral("SÍ") : QStringLiteral("NO"));
-      if (carregat && fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) {
-        fitxerPla_.EscriureBoolea(QStringLiteral("Menu Options 2"),
-                                  centrar ? QStringLiteral("Center Captions")
-                                          : QStringLiteral("WordWrap"),
-                                  value);
-        fitxerPla_.TancarFitxerPla();
-      }
-      break;
-    }
-    case OpcioVisualitzacio::TreureElCursor:
-      if (o.TreureElCursor) {
-        // Another part may own these items; each is switched through its own command.
-        auto *marc = findChild<QAction *>(QStringLiteral("MenuMostrarMarcEnLaCasellaOnEsTrobaElMouse"));
-        if (marc && !marc->isChecked()) marc->trigger();
-        auto *desapareixer = findChild<QAction *>(QStringLiteral("MenuDesapareixerElCursor"));
-        if (desapareixer && desapareixer->isChecked()) desapareixer->trigger();
-      }
-      break;
-    default:
-      break;
-  }
-
-  if (efecte.cursor) {
-    PanelVostrimal->aplicarCursor(o.TreureElCursor);
-    if (!o.TreureElCursor) {
-      PanelMissatges->unsetCursor();
-      PanelFitxes->unsetCursor();
-    }
-  }
-  if (efecte.recarregarPlafo && carregat) {
-    CarregarDades(plafo_.NomFitxerActual);
-    return;
-  }
-  if (efecte.recarregarImatges) PanelVostrimal->RecarregarImatges();
-  if (efecte.layout) PanelVostrimal->CalcularGrandariaPlafons();
-}
-
-void TFormPrincipal::MenuActualitzarClick() {
-  if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
-}
-
-void TFormPrincipal::plafoMostrat() {
-  // The board's own display options, then its pictures and the layout.
-  MenuCentrarcaptions->setChecked(plafo_.CenterCaptions);
-  MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb->setChecked(plafo_.WordWrap);
-  PanelVostrimal->CarregarImatges(directoriActual_);
-  PanelVostrimal->CalcularGrandariaPlafons();
+  connectarOrdres();
+  connectarVisualitzacio();
 }
 
 void TFormPrincipal::crearTimers() {
@@ -387,88 +257,6 @@ void TFormPrincipal::crearTimers() {
           [this] { carregaAcabada_ = true; });
   TimerWindowsKey = namedTimer(this, "TimerWindowsKey", 500);
   TimerVesk = namedTimer(this, "TimerVesk", 500);
-}
-
-bool TFormPrincipal::CarregarDades(const QString &path) {
-  if (path.isEmpty()) return false;
-  if (!QFileInfo::exists(path)) {
-    MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
-  }
-  carregaAcabada_ = false;
-  if (!plafo_.NomFitxerActual.startsWith(QLatin1String("vostrimal_menu_")))
-    nomFitxerAnterior_ = plafo_.NomFitxerActual;
-  const QString full = QFileInfo(path).isRelative() && !directoriActual_.isEmpty()
-                           ? QDir(directoriActual_).filePath(path)
-                           : path;
-  const BoardFile::ReadResult result = BoardFile::LlegirPla(plafo_, fitxerPla_, full);
-  if (result != BoardFile::ReadResult::Read) {
-    plafo_.Carregant = false;
-    if (result == BoardFile::ReadResult::GridOutOfRange)
-      MessageBoxes::current().Informacio(
-          QStringLiteral("Aquest plafó té més de 21 columnes o files, o cap."));
-    else
-      MessageBoxes::current().Informacio(QStringLiteral("No trobo aquest fitxer"));
-    return false;
-  }
-  plafo_.NomFitxerActual = QFileInfo(full).absoluteFilePath();
-  QFile file(full);
-  if (file.open(QIODevice::ReadOnly))
-    MemoPelFitxer->setPlainText(TextEncoding::decodeUtf8(file.readAll()));
-  directoriActual_ = QFileInfo(full).absolutePath();
-  QDir::setCurrent(directoriActual_);
-  if (plafo_.NomFitxerInicial.isEmpty()) plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  EscriureCaption();
-  hePassatLaPantallaInicial_ = true;
-  plafo_.Carregant = false;
-  emit plafoCarregat();
-  TimeraVeureSiSHaCarregatDades->start();
-  return true;
-}
-
-void TFormPrincipal::EscriureCaption() {
-  if (plafo_.NomFitxerActual.isEmpty())
-    setWindowTitle(Identity::TitolPrograma());
-  else
-    setWindowTitle(plafo_.NomFitxerActual + QStringLiteral(" - ") + Identity::TitolPrograma());
-}
-
-void TFormPrincipal::MenuObrirArxiuClick() {
-  senseDialegObert_ = false;
-  QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Obrir"), directoriActual_,
-                     QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*)"));
-  dialog.setObjectName(QStringLiteral("OpenFileDialog"));
-  dialog.setDefaultSuffix(QStringLiteral("pla"));
-  dialog.selectFile(QStringLiteral("index.pla"));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    const QString chosen = dialog.selectedFiles().constFirst();
-    CarregarDades(chosen);
-    config_.Escriure(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"),
-                     QFileInfo(chosen).absolutePath());
-  }
-  plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
-  senseDialegObert_ = true;
-}
-
-void TFormPrincipal::DesarConfiguracio() {
-  FitxerConfiguracio::Batch batch(config_);
-  config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
-                   QStringLiteral("NO"));
-  config_.Escriure(kVostrimal, QStringLiteral("Llengua"),
-                   config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QStringLiteral("Castellà")));
-  config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("Menú permet arrossegar"),
-                   QStringLiteral("NO"));
-  const QRect frame = frameGeometry();
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Left"),
-                   QString::number(frame.left()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Right"),
-                   QString::number(frame.left() + frame.width()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Top"),
-                   QString::number(frame.top()));
-  config_.Escriure(QStringLiteral("Posicio Finestra"), QStringLiteral("Bottom"),
-                   QString::number(frame.top() + frame.height()));
-  config_.Escriure(kVostrimal, QStringLiteral("NomFitxerInicial"), plafo_.NomFitxerInicial);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -493,11 +281,7 @@ void TFormPrincipal::FormClose() {
     text += locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
             locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
     text += EditEscriure->toPlainText() + QStringLiteral("\r\n");
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-      out.write(text.toUtf8());
-      out.commit();
-    }
+    AtomicWrite::replaceFile(path, text.toUtf8());
   }
 
   DesarConfiguracio();

@@ -2,10 +2,21 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
+#include <memory>
 
+#include "app/ValorsConfiguracio.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
-#include "display/ReglesOpcions.h"
+
+class MenuRegistry;
+enum class OpcioVisualitzacio;
+class TPanelFitxes;
+class TPanelLineaMarques;
+class TPanelVostrimal;
+class PointerButtons;
+class TFormConvertirANouFormatPla2;
+class TFormDesarIni;
 
 class FitxerConfiguracio;
 class QAction;
@@ -17,9 +28,6 @@ class QLabel;
 class QTimer;
 class QToolButton;
 class QWidget;
-class TPanelFitxes;
-class TPanelLineaMarques;
-class TPanelVostrimal;
 
 // The main window: owns the board and the controls every other part of the program reaches
 // by name. It stays thin: each behaviour lives in its own class and is wired here.
@@ -35,12 +43,48 @@ class TFormPrincipal : public QMainWindow {
   FitxerIniPla &fitxerPla() { return fitxerPla_; }
   FitxerConfiguracio &configuracio() { return config_; }
 
-  // Loads a board; false when it could not be loaded.
+  // Loads a board (the load sequence, TFormPrincipal_Carregar.cpp); false when no board was
+  // read into the model.
   bool CarregarDades(const QString &path);
+  // Saves the current board to `NomFitxerActual` with the window's state; false when nothing
+  // was written. Callers load the same file again afterwards.
+  bool DesarFitxer();
+  // "Desar com..." and "Convertir a nou format PLA...".
+  void MenuSaveAsClick();
+  void MenuConvertirANouFormatPla2Click();
+  // The file dialogs, replaceable in tests: each returns the chosen path or an empty text.
+  std::function<QString(const QString &folder)> dialegObrir;
+  std::function<QString(const QString &proposed)> dialegDesar;
   // The caption: the board's path, " - " and the title, or the title alone.
   void EscriureCaption();
   // Writes the whole configuration (shut-down, and before saving a configuration file).
   void DesarConfiguracio();
+  // Reads and applies items `first`..`last` of the start-up reading order of the configuration.
+  void LlegirConfiguracio(int first, int last);
+
+  // The main menu's items by name; the only place that holds an option's state.
+  MenuRegistry &menus() { return *menus_; }
+  ValorsConfiguracio &valors() { return valors_; }
+
+  // The undo text: a board file's whole text, taken after loads and before board changes.
+  QString StringUndo;
+
+  // The window placement and display commands.
+  // Shows the menu bar and the caption again (F5, the touch menus); the token
+  // "<MenuTreureMenus>" does the same without writing the window's handle.
+  void TornarAVeureMenuICaption(bool escriureHandle = true);
+  // A window that clicks do not activate ("<BoolNonFocusable>").
+  void setNoActivable(bool value);
+  bool NoActivable() const { return noActivable_; }
+  bool FinestraBloquejada() const { return finestraBloquejada_; }
+  bool PucGuardarPosicioFinestra() const { return pucGuardarPosicioFinestra_; }
+  // Where the pointer's buttons are read from (X11 by default).
+  void setPointerButtons(PointerButtons *buttons) { pointerButtons_ = buttons; }
+
+  // After "Obrir fitxer configuració...": the file to copy over vostrimal.ini and the board to
+  // restart with, once the message loop has ended. Empty when no restart was asked for.
+  const QString &FitxerConfiguracioTriat() const { return fitxerConfiguracioTriat_; }
+  const QString &PlafoPerReiniciar() const { return plafoPerReiniciar_; }
 
   const QString &DirectoriPrograma() const { return directoriPrograma_; }
   const QString &DirectoriActual() const { return directoriActual_; }
@@ -63,35 +107,18 @@ class TFormPrincipal : public QMainWindow {
   QMenu *MenuControl = nullptr;
   QMenu *MenuOpcions = nullptr;
   QMenu *MenuOpcions2 = nullptr;
-  QMenu *MenuPredictor = nullptr;
+  QMenu *MenuPredictor = nullptr;  // "Predictor de paraules" (MenuPredictorDeParaules)
   QMenu *MenuActivitats = nullptr;
   QMenu *MenuLlengua = nullptr;
-  QMenu *MenuAjuda = nullptr;
-
-  // Display options (checkable) and "Actualitza&r".
-  QAction *MenuCentrarcaptions = nullptr;
-  QAction *MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb = nullptr;
-  QAction *MenuImatgeProporcional = nullptr;
-  QAction *MenuNoMostrarMarcs = nullptr;
-  QAction *MenuColorFonsDibuixosNoTransparent = nullptr;
-  QAction *MenuColorFonsCasellaMateixQueElMarc = nullptr;
-  QAction *MenuColorFonsPlafoIgualQueEl1rMarc = nullptr;
-  QAction *MenuBMPiPNGMesQualitat = nullptr;
-  QAction *MenuAccelerarCarregaJpeg = nullptr;
-  QAction *MenuCaptionsASota = nullptr;
-  QAction *MenuNoMostrarCaptions = nullptr;
-  QAction *MenuNoMostrarPictogrames = nullptr;
-  QAction *MenuAdaptarImatges = nullptr;
-  QAction *MenuTreureElCursorEnElsPlafons = nullptr;
-  QAction *MenuActualitzar = nullptr;
+  QMenu *MenuAjuda = nullptr;  // the help menu (MenuParlant)
 
   // Controls.
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  TPanelVostrimal *PanelVostrimal = nullptr;  // the board (a QFrame)
+  TPanelVostrimal *PanelVostrimal = nullptr;  // the board: draws the cells (a QFrame)
   TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
-  TPanelLineaMarques *PanelLineaMarques = nullptr;
+  TPanelLineaMarques *PanelLineaMarques = nullptr;  // the scanning marks in PanelLinea
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;
   QPlainTextEdit *MemoPelFitxer = nullptr;
@@ -129,22 +156,71 @@ class TFormPrincipal : public QMainWindow {
  signals:
   // A board was loaded into the model (display and access methods listen).
   void plafoCarregat();
+  // An option changed what the grid looks like: the layout runs again.
+  void calTornarAPosarElPlafo();
+  // The load's steps that belong to other parts of the window: the scanning position is reset
+  // (step 3); text mode of the message bar switched (`true`) or symbol mode (step 12).
+  void reiniciarPosicioEscaneig();
+  void modeBarraMissatgesCanviat(bool textMode);
+  // "Al carregar un plafó llegir el contingut de la primera casella": the text to say or play.
+  void llegirPrimeraCasella(const QString &read);
+  // "Color &fons" chose a new background colour (0x00BBGGRR); cell backgrounds follow it.
+  void colorFonsCanviat(int color);
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void crearControls();
   void crearBarraDeBotons();
   void crearMenus();
   void crearTimers();
-  void crearMenusVisualitzacio();
-  QAction *accioOpcio(OpcioVisualitzacio opcio) const;
-  void MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio);
-  void MenuActualitzarClick();
-  void plafoMostrat();
   void FormClose();
   void MenuObrirArxiuClick();
+
+  // TFormPrincipal_Menus.cpp: the commands of the menu items.
+  void connectarOrdres();
+  void EscriureHandleFinestra();
+  void MenuPositionClick(int number);
+  void MenuSempreVisibleClick();
+  void MenuForcingBeOnTopClick();
+  void MenuSempreMaximitzatClick();
+  void MenuNoLlegirEstatBarresClick();
+  void MenuNiTeMeneesClick();
+  void MenuNoMenuNoCaptionClick();
+  void MenuIntercanviarBarraMissatgesILaDeBotonsClick();
+  void MenuCanviFonsClick();
+  void MenuLlenguaClick(const QString &item);
+  // The board-option commands: the option from the tick, the key into the board file.
+  void OpcioDePlafoClick(const QString &item);
+  void EscriureOpcioAlFitxerPla(const QString &section, const QString &key, bool value,
+                                bool evenWithoutBoard = false);
+  void MostrarBarraMissatges(bool show);
+  void ModeTextBarraMissatges(bool textMode);
+  // Stay above other windows, or not; keeps the window where it is.
+  void SempreAlDavant(bool onTop);
+  void CanviarBandera(Qt::WindowType flag, bool on);
+  void BloquejarFinestra(bool lock);
+  void ColocarFinestra(const QRect &outer);
+  QRect RectangleExterior() const;
+  void AplicarColorFons(int color);
+  void GuardarPosicioAlFitxerPla();
+
+  // TFormPrincipal_Carregar.cpp
+  bool CarregarDadesFitxerAntic(const QString &path);
+  QString textDelFitxer(const QString &path) const;
+
+  // TFormPrincipal_Visualitzacio.cpp: the board display and its menu items.
+  void crearPanellsVisualitzacio();
+  void connectarVisualitzacio();
+  void MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio);
+
+  // TFormPrincipal_Configuracio.cpp
+  void MenuDesarINIClick();
+  void MenuObrirINIClick();
 
   FitxerConfiguracio &config_;
   QString directoriPrograma_;
@@ -158,4 +234,18 @@ class TFormPrincipal : public QMainWindow {
   bool senseDialegObert_ = false;
   bool pucGuardarPosicioFinestra_ = false;
   bool shutDownDone_ = false;
+
+  MenuRegistry *menus_ = nullptr;
+  ValorsConfiguracio valors_;
+  TFormDesarIni *formDesarIni_ = nullptr;
+  PointerButtons *pointerButtons_ = nullptr;
+  std::unique_ptr<PointerButtons> x11Buttons_;
+  bool colocantPerPrograma_ = false;
+  bool finestraBloquejada_ = false;
+  QRect rectBloquejat_;
+  bool noActivable_ = false;
+  bool menuAmagat_ = false;
+  TFormConvertirANouFormatPla2 *formConvertir_ = nullptr;
+  QString fitxerConfiguracioTriat_;
+  QString plafoPerReiniciar_;
 };

@@ -1,10 +1,14 @@
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/Tools.h"
 #include "board/BoardFile.h"
 #include "board/BoardJson.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
+#include "tools/HeadlessLoad.h"
 #include "tools/ToolCommands.h"
 
 namespace {
@@ -38,6 +42,42 @@ int readBoard(const QString &path, TPlafo &plafo) {
   return 1;
 }
 
+// A ".pla" board is read the way the program loads it, from a copy in a temporary folder, so
+// that the original is never re-encoded or converted: a legacy board is converted there and
+// the converted copy read back, as it will read once the program has opened it.
+// Exit codes as `readBoard`, and 4 for a legacy board the legacy reader refuses.
+int readBoardCopy(const QString &path, TPlafo &plafo) {
+  const QFileInfo info(path);
+  QTemporaryDir folder;
+  const QString copy = folder.filePath(info.fileName());
+  if (!info.exists() || info.isDir() || !folder.isValid() || !QFile::copy(path, copy)) {
+    errorLine(QStringLiteral("vostrimal-tool: cannot read %1").arg(path));
+    return 1;
+  }
+  QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  const HeadlessLoad::Result result = HeadlessLoad::load(copy, plafo);
+  switch (result.outcome) {
+    case HeadlessLoad::Outcome::Current:
+      return 0;
+    case HeadlessLoad::Outcome::Converted:
+      plafo = TPlafo{};
+      return readBoard(copy, plafo);
+    case HeadlessLoad::Outcome::GridOutOfRange:
+      errorLine(QStringLiteral("vostrimal-tool: %1 has a grid outside 1..21").arg(path));
+      break;
+    case HeadlessLoad::Outcome::LegacyRefused:
+      if (!result.messageShown)
+        errorLine(QStringLiteral("vostrimal-tool: %1: cell line %2 holds a value that cannot be "
+                                 "read")
+                      .arg(path)
+                      .arg(result.legacyCellsRead + 1));
+      break;
+    default:
+      break;
+  }
+  return HeadlessLoad::exitCode(result.outcome);
+}
+
 }  // namespace
 
 int toolDump(const QStringList &args) {
@@ -46,7 +86,9 @@ int toolDump(const QStringList &args) {
     return 64;
   }
   TPlafo plafo;
-  if (const int code = readBoard(args[0], plafo)) return code;
+  const int code =
+      Tools::EsFitxerPla(args[0]) ? readBoardCopy(args[0], plafo) : readBoard(args[0], plafo);
+  if (code != 0) return code;
   const QByteArray json = BoardJson::toJson(plafo) + '\n';
   std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
   return 0;

@@ -7,3 +7,5 @@ using ToolCommand = int (*)(const QStringList &args);
 
 int toolDump(const QStringList &args);
 int toolRewrite(const QStringList &args);
+int toolCalc(const QStringList &args);
+int toolConvert(const QStringList &args);

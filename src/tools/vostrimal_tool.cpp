@@ -17,6 +17,14 @@ struct Entry {
 const Entry kCommands[] = {
     {"dump", "dump BOARD          print the board as JSON", toolDump},
     {"rewrite", "rewrite BOARD OUT   read BOARD and write it again as OUT", toolRewrite},
+    {"calc", "calc TEXT           evaluate TEXT as the calculator cell does", toolCalc},
+    {"convert",
+     "convert BOARD       load BOARD as the program does: a legacy board is converted in\n"
+     "                      place (copy in BackupOldPla), a board without the UTF-8 mark is\n"
+     "                      re-encoded (old bytes in BOARD.bak); exit 0 done, 1 missing or\n"
+     "                      unwritable, 2 not a board, 3 grid outside 1..21, 4 a legacy\n"
+     "                      board refused (not converted)",
+     toolConvert},
 };
 
 int usage() {

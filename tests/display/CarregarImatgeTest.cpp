@@ -37,20 +37,35 @@ class CarregarImatgeTest : public ::testing::Test {
 };
 
 TEST_F(CarregarImatgeTest, TypeComesFromTheLastThreeCharacters) {
-  struct Case { const char *path; TipusImatge tipus; };
+  struct Case {
+    const char *path;
+    TipusImatge tipus;
+  };
   const Case cases[] = {
-      {"a.png", TipusImatge::Png}, {"a.PNG", TipusImatge::Png},  {"a.jpg", TipusImatge::Jpeg},
-      {"a.JPEG", TipusImatge::Jpeg}, {"a.bmp", TipusImatge::Bmp}, {"a.ico", TipusImatge::Ico},
-      {"a.gif", TipusImatge::Gif},  {"a.svg", TipusImatge::Svg},  {"a.WMF", TipusImatge::Wmf},
-      {"a.emf", TipusImatge::Desconegut}, {"a.txt", TipusImatge::Desconegut},
+      {"a.png", TipusImatge::Png},
+      {"a.PNG", TipusImatge::Png},
+      {"a.jpg", TipusImatge::Jpeg},
+      {"a.JPEG", TipusImatge::Jpeg},
+      {"a.bmp", TipusImatge::Bmp},
+      {"a.ico", TipusImatge::Ico},
+      {"a.gif", TipusImatge::Gif},
+      {"a.svg", TipusImatge::Svg},
+      {"a.WMF", TipusImatge::Wmf},
+      {"a.emf", TipusImatge::Desconegut},
+      {"a.txt", TipusImatge::Desconegut},
       {"png", TipusImatge::Png},  // no dot needed: only the last three characters count
   };
-  for (const Case &c : cases) EXPECT_EQ(TipusDeCami(QString::fromLatin1(c.path)), c.tipus) << c.path;
+  for (const Case &c : cases)
+    EXPECT_EQ(TipusDeCami(QString::fromLatin1(c.path)), c.tipus) << c.path;
 }
 
 TEST_F(CarregarImatgeTest, EachFormatLoads) {
   const QImage image = mostra(40, 20);
-  struct Case { QString path; QSize own; QColor centre; };
+  struct Case {
+    QString path;
+    QSize own;
+    QColor centre;
+  };
   const Case cases[] = {
       {save("p.png", image, "png"), {40, 20}, Qt::red},
       {save("p.jpg", image, "jpg"), {40, 20}, Qt::red},
@@ -58,9 +73,11 @@ TEST_F(CarregarImatgeTest, EachFormatLoads) {
       {save("p.bmp", image, "bmp"), {40, 20}, Qt::red},
       {save("p.ico", image.scaled(32, 32), "ico"), {32, 32}, Qt::red},
       {write("p.gif", ImatgesProva::gifFix()), {2, 2}, Qt::red},
-      {write("p.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
-                      "<rect x='10' y='5' width='20' height='10' fill='#ff0000'/></svg>"),
-       {40, 20}, Qt::red},
+      {write("p.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+             "<rect x='10' y='5' width='20' height='10' fill='#ff0000'/></svg>"),
+       {40, 20},
+       Qt::red},
       {write("p.wmf", ImatgesProva::wmfRectangle()), {96, 48}, Qt::red},
   };
   for (const Case &c : cases) {
@@ -119,8 +136,7 @@ TEST_F(CarregarImatgeTest, ALimitKeepsBigPicturesSmallButNotTheirOwnSize) {
     EXPECT_LT(centre.green(), 15);
   }
   // A drawing is drawn large enough for the box.
-  const ImatgeCarregada wmf =
-      CarregarImatge(write("w.wmf", ImatgesProva::wmfRectangle()), limited);
+  const ImatgeCarregada wmf = CarregarImatge(write("w.wmf", ImatgesProva::wmfRectangle()), limited);
   ASSERT_TRUE(wmf.ok);
   EXPECT_EQ(wmf.midaPropia, QSize(96, 48));
   EXPECT_EQ(wmf.imatge.size(), QSize(200, 100));
@@ -168,7 +184,8 @@ TEST_F(CarregarImatgeTest, TransparencyRule) {
 
   // Bitmaps: the bottom-left colour becomes transparent; partly transparent pixels keep that.
   for (TipusImatge tipus : {TipusImatge::Bmp, TipusImatge::Png}) {
-    const QImage t = AplicarTransparencia(image, tipus, true).convertToFormat(QImage::Format_ARGB32);
+    const QImage t =
+        AplicarTransparencia(image, tipus, true).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(qAlpha(t.pixel(0, 7)), 0);
     EXPECT_EQ(qAlpha(t.pixel(0, 0)), 0);  // every pixel of that colour
     EXPECT_EQ(t.pixel(4, 4), qRgb(255, 0, 0));

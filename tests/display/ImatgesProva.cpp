@@ -81,8 +81,12 @@ QByteArray gif(bool animat) {
 
 }  // namespace
 
-QByteArray gifAnimat() { return gif(true); }
-QByteArray gifFix() { return gif(false); }
+QByteArray gifAnimat() {
+  return gif(true);
+}
+QByteArray gifFix() {
+  return gif(false);
+}
 
 QByteArray wmfRectangle() {
   // Records, each: size in 16-bit words, function, parameters.
@@ -92,14 +96,14 @@ QByteArray wmfRectangle() {
     le16(records, function);
     for (int p : params) le16(records, p);
   };
-  record(0x020B, {0, 0});      // SetWindowOrg(y, x)
+  record(0x020B, {0, 0});       // SetWindowOrg(y, x)
   record(0x020C, {720, 1440});  // SetWindowExt(y, x)
-  le32(records, 7);            // CreateBrushIndirect: solid red
+  le32(records, 7);             // CreateBrushIndirect: solid red
   le16(records, 0x02FC);
   le16(records, 0);
   le32(records, 0x000000FF);
   le16(records, 0);
-  record(0x012D, {0});               // SelectObject(brush)
+  record(0x012D, {0});                // SelectObject(brush)
   record(0x041B, {720, 1440, 0, 0});  // Rectangle(bottom, right, top, left)
   record(0x0000, {});                 // end
 

@@ -13,7 +13,8 @@ namespace ImatgesProva {
 QByteArray gifAnimat();
 // A one-frame GIF of the same kind.
 QByteArray gifFix();
-// A placeable Windows metafile, 1 x 0.5 inch (96 x 48 at 96 dpi), a red rectangle with a black outline over all of it.
+// A placeable Windows metafile, 1 x 0.5 inch (96 x 48 at 96 dpi), a red rectangle with a black
+// outline over all of it.
 QByteArray wmfRectangle();
 // Saves `image` in `format` through Qt's writers.
 bool desar(const QImage &image, const QString &path, const char *format, int quality = 90);

@@ -38,27 +38,36 @@ struct Board {
   }
 };
 
-RectLayout R(int l, int t, int w, int h) { return RectLayout{l, t, w, h}; }
+RectLayout R(int l, int t, int w, int h) {
+  return RectLayout{l, t, w, h};
+}
 
 TEST(ArrodonirAParell, HalvesGoToTheEvenInteger) {
-  struct Case { long long num, den; int expected; };
-  const Case cases[] = {{5, 2, 2}, {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4}, {177, 2, 88},
-                        {179, 2, 90}, {1, 3, 0}, {2, 3, 1}, {100, 1, 100}, {0, 7, 0}};
+  struct Case {
+    long long num, den;
+    int expected;
+  };
+  const Case cases[] = {{5, 2, 2},    {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4},   {177, 2, 88},
+                        {179, 2, 90}, {1, 3, 0}, {2, 3, 1},   {100, 1, 100}, {0, 7, 0}};
   for (const Case &c : cases)
     EXPECT_EQ(ArrodonirAParell(c.num, c.den), c.expected) << c.num << "/" << c.den;
 }
 
 TEST(Proporcionar, KeepsTheShapeCentredInTheBox) {
-  struct Case { RectLayout box; QSize own; RectLayout expected; };
+  struct Case {
+    RectLayout box;
+    QSize own;
+    RectLayout expected;
+  };
   const Case cases[] = {
-      {R(0, 0, 100, 100), {300, 150}, R(0, 25, 100, 50)},   // wide picture: moved down by 25
-      {R(0, 0, 100, 100), {150, 300}, R(25, 0, 50, 100)},   // tall picture: moved right
+      {R(0, 0, 100, 100), {300, 150}, R(0, 25, 100, 50)},  // wide picture: moved down by 25
+      {R(0, 0, 100, 100), {150, 300}, R(25, 0, 50, 100)},  // tall picture: moved right
       {R(10, 20, 100, 100), {100, 100}, R(10, 20, 100, 100)},
-      {R(0, 0, 190, 170), {}, R(10, 0, 170, 170)},          // no picture: a square
-      {R(0, 0, 50, 0), {10, 10}, R(25, 0, 0, 0)},           // no height: square of 0
-      {R(0, 0, 101, 100), {2, 1}, R(0, 25, 101, 50)},       // 50.5 rounds to 50
-      {R(0, 0, 103, 100), {2, 1}, R(0, 24, 103, 52)},       // 51.5 rounds to 52
-      {R(0, 0, 100, 100), {1, 3}, R(33, 0, 33, 100)},       // 33.3 rounds to 33
+      {R(0, 0, 190, 170), {}, R(10, 0, 170, 170)},     // no picture: a square
+      {R(0, 0, 50, 0), {10, 10}, R(25, 0, 0, 0)},      // no height: square of 0
+      {R(0, 0, 101, 100), {2, 1}, R(0, 25, 101, 50)},  // 50.5 rounds to 50
+      {R(0, 0, 103, 100), {2, 1}, R(0, 24, 103, 52)},  // 51.5 rounds to 52
+      {R(0, 0, 100, 100), {1, 3}, R(33, 0, 33, 100)},  // 33.3 rounds to 33
   };
   for (const Case &c : cases) EXPECT_EQ(Proporcionar(c.box, c.own), c.expected);
 }
@@ -308,7 +317,10 @@ TEST(CasellaEnPunt, PictureOverCaptionOverFrame) {
   b.plafo.casella(2, 2).Visible = QStringLiteral("false");
   const LayoutPlafo l = b.run();
   using E = ElementCasella;
-  struct Case { QPoint p; PuntCasella expected; };
+  struct Case {
+    QPoint p;
+    PuntCasella expected;
+  };
   const Case cases[] = {
       {{100, 100}, {1, 1, E::Imatge}},
       {{10, 10}, {1, 1, E::Caption}},
@@ -316,7 +328,7 @@ TEST(CasellaEnPunt, PictureOverCaptionOverFrame) {
       {{197, 100}, {1, 1, E::Marc}},  // right of the picture, inside the frame
       {{0, 0}, {}},                   // the gap between frames
       {{199, 100}, {}},
-      {{300, 300}, {2, 2, E::Marc}},  // a hidden cell answers with its frame
+      {{300, 300}, {2, 2, E::Marc}},    // a hidden cell answers with its frame
       {{250, 100}, {2, 1, E::Imatge}},  // an empty cell's picture box still takes the press
   };
   for (const Case &c : cases)
@@ -326,7 +338,10 @@ TEST(CasellaEnPunt, PictureOverCaptionOverFrame) {
 TEST(CasellaPerVores, FindsTheCellByItsEdges) {
   Board b(4, 3, {800, 600});
   const LayoutPlafo l = b.run();
-  struct Case { QPoint p; QPoint expected; };
+  struct Case {
+    QPoint p;
+    QPoint expected;
+  };
   const Case cases[] = {
       {{1, 1}, {1, 1}},     {{197, 197}, {1, 1}}, {{198, 198}, {2, 2}},
       {{797, 597}, {4, 3}}, {{798, 10}, {0, 0}},  {{10, 598}, {1, 0}},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/ReglesOpcions.h"
+#include "menus/MenuItemTable.h"
 
 namespace {
 
@@ -19,8 +20,14 @@ TEST(ReglesOpcions, EveryItemHasItsOwnNameAndOption) {
     fields.push_back(item.camp);
     EXPECT_EQ(ReglesOpcions::item(item.opcio).nom, item.nom);
   }
-  EXPECT_STREQ(ReglesOpcions::item(O::TreureElCursor).caption,
-               "Treure el cursor en  les caselles");
+}
+
+TEST(ReglesOpcions, EveryItemIsATickItemOfTheMainMenu) {
+  for (const ItemOpcio &item : ReglesOpcions::items()) {
+    const MenuItemTable::Item *menu = MenuItemTable::find(item.nom);
+    ASSERT_NE(menu, nullptr) << item.nom;
+    EXPECT_EQ(menu->kind, MenuItemTable::Kind::Check) << item.nom;
+  }
 }
 
 // Each case: the option just switched, the state after the switch, and what must follow.
@@ -43,31 +50,31 @@ OpcionsVisualitzacio state(bool quality, bool opaque, bool cellLikeFrame) {
 TEST(ReglesOpcions, QualityTransparencyAndCellColourExcludeEachOther) {
   const Case cases[] = {
       // Quality ticked while pictures are transparent: they become opaque; reload.
-      {"quality on, transparent", O::BMPiPNGMesQualitat, state(true, false, false),
-       true, true, false, true, true, true},
+      {"quality on, transparent", O::BMPiPNGMesQualitat, state(true, false, false), true, true,
+       false, true, true, true},
       // Quality ticked: the cell background goes back to the background colour.
-      {"quality on, cell colour", O::BMPiPNGMesQualitat, state(true, true, true),
-       true, true, false, true, false, true},
-      {"quality off", O::BMPiPNGMesQualitat, state(false, true, false),
-       false, true, false, true, false, true},
+      {"quality on, cell colour", O::BMPiPNGMesQualitat, state(true, true, true), true, true, false,
+       true, false, true},
+      {"quality off", O::BMPiPNGMesQualitat, state(false, true, false), false, true, false, true,
+       false, true},
       // Cell colour ticked while quality is on: quality goes off; reload.
       {"cell colour on, quality", O::ColorFonsCasellaMateixQueElMarc, state(true, true, true),
        false, true, true, true, false, true},
-      {"cell colour on", O::ColorFonsCasellaMateixQueElMarc, state(false, true, true),
-       false, true, true, false, false, true},
-      {"cell colour off", O::ColorFonsCasellaMateixQueElMarc, state(true, true, false),
-       true, true, false, false, false, true},
+      {"cell colour on", O::ColorFonsCasellaMateixQueElMarc, state(false, true, true), false, true,
+       true, false, false, true},
+      {"cell colour off", O::ColorFonsCasellaMateixQueElMarc, state(true, true, false), true, true,
+       false, false, false, true},
       // Pictures made transparent while quality is on: quality goes off; reload.
-      {"transparent, quality", O::ColorFonsDibuixosNoTransparent, state(true, false, false),
-       false, false, false, true, true, true},
-      {"transparent", O::ColorFonsDibuixosNoTransparent, state(false, false, false),
-       false, false, false, false, true, true},
-      {"opaque", O::ColorFonsDibuixosNoTransparent, state(false, true, false),
-       false, true, false, false, true, true},
-      {"jpeg speed", O::AccelerarCarregaJpeg, state(true, true, false),
-       true, true, false, false, false, false},
-      {"proportion", O::ImatgeProporcional, state(true, true, false),
-       true, true, false, false, false, true},
+      {"transparent, quality", O::ColorFonsDibuixosNoTransparent, state(true, false, false), false,
+       false, false, true, true, true},
+      {"transparent", O::ColorFonsDibuixosNoTransparent, state(false, false, false), false, false,
+       false, false, true, true},
+      {"opaque", O::ColorFonsDibuixosNoTransparent, state(false, true, false), false, true, false,
+       false, true, true},
+      {"jpeg speed", O::AccelerarCarregaJpeg, state(true, true, false), true, true, false, false,
+       false, false},
+      {"proportion", O::ImatgeProporcional, state(true, true, false), true, true, false, false,
+       false, true},
   };
   for (const Case &c : cases) {
     OpcionsVisualitzacio o = c.before;

@@ -13,6 +13,7 @@
 #include "display/ColorTColor.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
+#include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
 
 namespace {
@@ -114,9 +115,10 @@ TEST_F(PanelTest, CellsArePaintedWhereTheLayoutPutsThem) {
       const RectLayout f = l.caselles[c][r].marc.rect;
       const QColor frame = ColorTColor::aQColor(form->plafo().casella(c, r).FrameCellColor);
       // Both pixels of the 2-pixel line, at the middle of each side.
-      for (QPoint p : {QPoint(f.left, f.top + f.height / 2), QPoint(f.left + 1, f.top + f.height / 2),
-                       QPoint(f.left + f.width - 1, f.top + f.height / 2),
-                       QPoint(f.left + f.width / 2, f.top), QPoint(f.left + f.width / 2, f.top + f.height - 1)})
+      for (QPoint p :
+           {QPoint(f.left, f.top + f.height / 2), QPoint(f.left + 1, f.top + f.height / 2),
+            QPoint(f.left + f.width - 1, f.top + f.height / 2), QPoint(f.left + f.width / 2, f.top),
+            QPoint(f.left + f.width / 2, f.top + f.height - 1)})
         EXPECT_EQ(at(image, p), frame) << c << "," << r << " at " << p.x() << "," << p.y();
       // Just inside the line: the cell's background.
       EXPECT_EQ(at(image, QPoint(f.left + 2, f.top + f.height / 2)), QColor(Qt::white));
@@ -135,7 +137,8 @@ TEST_F(PanelTest, ResizeLaysOutAgainAndTheMessageBarIsOneRowHigh) {
   ASSERT_TRUE(carregar());
   for (QSize size : {QSize(700, 600), QSize(900, 500), QSize(420, 700)}) {
     form->resize(size);
-    QApplication::processEvents();
+    // The window's own layout moves the panels in a few rounds of posted events.
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const LayoutPlafo &l = panel().layout();
     EXPECT_EQ(l.AmpladaCasella, panel().width() / 3);
     EXPECT_EQ(form->PanelMissatges->height(), l.AlcadaCasella);
@@ -147,73 +150,78 @@ TEST_F(PanelTest, ResizeLaysOutAgainAndTheMessageBarIsOneRowHigh) {
 
 TEST_F(PanelTest, TransparencyAndQualityOptions) {
   ASSERT_TRUE(carregar());
-  // By default pictures are opaque and smoothly scaled.
-  EXPECT_TRUE(form->MenuColorFonsDibuixosNoTransparent->isChecked());
-  EXPECT_TRUE(form->MenuBMPiPNGMesQualitat->isChecked());
-  config.Escriure(QStringLiteral("vostrimal"), QStringLiteral("COLOR FONS"), QStringLiteral("0"));
-  panel().setColorFons(0x00FFFF);  // yellow background shows through transparent pictures
-  const QRect box = panel().layout().caselles[1][1].imatge.rect.qrect();
-  const QPoint corner = box.topLeft() + QPoint(1, 1);
-  EXPECT_EQ(at(grab(), corner), QColor(Qt::white));
+  // As the configuration sets them when it has no say: opaque and smoothly scaled pictures.
+  form->menus().setChecked(QStringLiteral("MenuBMPiPNGMesQualitat"), true);
+  EXPECT_TRUE(form->menus().isChecked(QStringLiteral("MenuColorFonsDibuixosNoTransparent")));
+  EXPECT_TRUE(form->menus().isChecked(QStringLiteral("MenuBMPiPNGMesQualitat")));
+  form->valors().ColorFons = 0x00FFFF;  // yellow background shows through transparent pictures
+  panel().CalcularGrandariaPlafons();
+  // Just inside the picture's top-left corner, where the picture is white; each reload places
+  // the window again, so the corner is taken from the layout of the moment.
+  auto corner = [&] {
+    return panel().layout().caselles[1][1].imatge.rect.qrect().topLeft() + QPoint(1, 1);
+  };
+  EXPECT_EQ(at(grab(), corner()), QColor(Qt::white));
 
   // Transparent pictures cannot keep the quality mode: it goes off and the board reloads.
-  form->MenuColorFonsDibuixosNoTransparent->trigger();
-  EXPECT_FALSE(form->MenuBMPiPNGMesQualitat->isChecked());
+  form->menus().run(QStringLiteral("MenuColorFonsDibuixosNoTransparent"));
+  EXPECT_FALSE(form->menus().isChecked(QStringLiteral("MenuBMPiPNGMesQualitat")));
   EXPECT_TRUE(form->plafo().casellaNumero(1).TeImatge);
-  EXPECT_EQ(at(grab(), corner), QColor(Qt::yellow));
+  EXPECT_EQ(at(grab(), corner()), QColor(Qt::yellow));
 
   // Quality on again makes pictures opaque again.
-  form->MenuBMPiPNGMesQualitat->trigger();
-  EXPECT_TRUE(form->MenuColorFonsDibuixosNoTransparent->isChecked());
-  EXPECT_EQ(at(grab(), corner), QColor(Qt::white));
+  form->menus().run(QStringLiteral("MenuBMPiPNGMesQualitat"));
+  EXPECT_TRUE(form->menus().isChecked(QStringLiteral("MenuColorFonsDibuixosNoTransparent")));
+  EXPECT_EQ(at(grab(), corner()), QColor(Qt::white));
 
   // The cell background like the frame switches the quality mode off.
-  form->MenuColorFonsCasellaMateixQueElMarc->trigger();
-  EXPECT_TRUE(form->MenuColorFonsCasellaMateixQueElMarc->isChecked());
-  EXPECT_FALSE(form->MenuBMPiPNGMesQualitat->isChecked());
+  form->menus().run(QStringLiteral("MenuColorFonsCasellaMateixQueElMarc"));
+  EXPECT_TRUE(form->menus().isChecked(QStringLiteral("MenuColorFonsCasellaMateixQueElMarc")));
+  EXPECT_FALSE(form->menus().isChecked(QStringLiteral("MenuBMPiPNGMesQualitat")));
   const RectLayout f = panel().layout().caselles[2][1].marc.rect;
   EXPECT_EQ(at(grab(), QPoint(f.left + 5, f.top + 5)), QColor(Qt::green));
-  form->MenuBMPiPNGMesQualitat->trigger();
-  EXPECT_FALSE(form->MenuColorFonsCasellaMateixQueElMarc->isChecked());
+  form->menus().run(QStringLiteral("MenuBMPiPNGMesQualitat"));
+  EXPECT_FALSE(form->menus().isChecked(QStringLiteral("MenuColorFonsCasellaMateixQueElMarc")));
 }
 
 TEST_F(PanelTest, FramesCaptionsAndPicturesCanBeHidden) {
   ASSERT_TRUE(carregar());
-  form->MenuNoMostrarMarcs->trigger();
+  form->menus().run(QStringLiteral("MenuNoMostrarMarcs"));
   EXPECT_EQ(config.Llegir(QStringLiteral("vostrimal"), QStringLiteral("NO MOSTRAR MARCS"), {}),
             QStringLiteral("SÍ"));
   const RectLayout f = panel().layout().caselles[1][1].marc.rect;
   EXPECT_EQ(at(grab(), QPoint(f.left, f.top + 10)), QColor(Qt::white));
 
-  form->MenuNoMostrarPictogrames->trigger();
+  form->menus().run(QStringLiteral("MenuNoMostrarPictogrames"));
   EXPECT_FALSE(panel().layout().caselles[1][1].imatge.visible);
-  form->MenuNoMostrarCaptions->trigger();
+  form->menus().run(QStringLiteral("MenuNoMostrarCaptions"));
   EXPECT_FALSE(panel().layout().caselles[1][1].caption.visible);
-  form->MenuNoMostrarMarcs->trigger();
+  form->menus().run(QStringLiteral("MenuNoMostrarMarcs"));
   EXPECT_EQ(config.Llegir(QStringLiteral("vostrimal"), QStringLiteral("NO MOSTRAR MARCS"), {}),
             QStringLiteral("NO"));
 }
 
 TEST_F(PanelTest, NoPointerOverTheBoardWhenAsked) {
   EXPECT_FALSE(panel().testAttribute(Qt::WA_SetCursor));
-  form->MenuTreureElCursorEnElsPlafons->trigger();
+  form->menus().run(QStringLiteral("MenuTreureElCursorEnElsPlafons"));
   EXPECT_EQ(panel().cursor().shape(), Qt::BlankCursor);
-  form->MenuTreureElCursorEnElsPlafons->trigger();
+  form->menus().run(QStringLiteral("MenuTreureElCursorEnElsPlafons"));
   EXPECT_FALSE(panel().testAttribute(Qt::WA_SetCursor));
 }
 
 TEST_F(PanelTest, CentredCaptionsAreWrittenIntoTheBoard) {
   ASSERT_TRUE(carregar());
-  EXPECT_FALSE(form->MenuCentrarcaptions->isChecked());
-  form->MenuCentrarcaptions->trigger();
+  EXPECT_FALSE(form->menus().isChecked(QStringLiteral("MenuCentrarcaptions")));
+  form->menus().run(QStringLiteral("MenuCentrarcaptions"));
   EXPECT_TRUE(panel().layout().caselles[1][1].captionCentrat);
   FitxerIniPla file;
   ASSERT_TRUE(file.ObrirFitxerPla(dir.path("prova.pla")));
-  EXPECT_TRUE(file.LlegirBoolea(QStringLiteral("Menu Options 2"), QStringLiteral("Center Captions"), false));
+  EXPECT_TRUE(file.LlegirBoolea(QStringLiteral("Menu Options 2"), QStringLiteral("Center Captions"),
+                                false));
   file.TancarFitxerPla();
   // "Actualitzar" reloads the board, which keeps the option.
-  form->MenuActualitzar->trigger();
-  EXPECT_TRUE(form->MenuCentrarcaptions->isChecked());
+  form->menus().run(QStringLiteral("MenuActualitzar"));
+  EXPECT_TRUE(form->menus().isChecked(QStringLiteral("MenuCentrarcaptions")));
 }
 
 TEST_F(PanelTest, PressesAndClicksNameTheCellAndElement) {

@@ -3,21 +3,26 @@
 # sizes: frames where the layout puts them, pictures and captions inside their rectangles.
 source "$VOSTRIMAL_E2E_LIB"
 board="$VOSTRIMAL_SAMPLES/inici.pla"
-e2e_start_x 1280x1024x24
-e2e_start_vostrimal "$board"
-sleep 2  # the splash closes, the board is drawn
+start_x
+start_vostrimal "$board"
+# The main window's title holds "VOSTRIMAL - "; the splash's is "VOSTRIMAL" alone.
+window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
+sleep 1
 
 i=0
 for size in "" "1000 700" "640 900" "1270 560"; do
   if [ -n "$size" ]; then
+    # The whole window on the screen, so that the screenshot holds all of it.
+    xdotool windowmove --sync "$window" 0 0 || xdotool windowmove "$window" 0 0
     # shellcheck disable=SC2086
-    xdotool windowsize "$E2E_WINDOW" $size
+    xdotool windowsize --sync "$window" $size || xdotool windowsize "$window" $size
     sleep 1
   fi
-  shot="$E2E_OUT/board_display_$i.png"
-  e2e_screenshot "$shot"
-  read -r x y w h < <(e2e_geometry "$E2E_WINDOW")
-  echo "window at $x,$y size ${w}x$h; screenshot $shot"
-  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$x" "$y" "$w" "$h"
+  shot=$(screenshot "board_display_$i")
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  echo "window at $X,$Y size ${WIDTH}x$HEIGHT; screenshot $shot"
+  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" ||
+    fail "the board on the screen differs from its layout ($shot)"
   i=$((i + 1))
 done
+quit_program "$window"

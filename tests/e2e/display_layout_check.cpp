@@ -14,6 +14,8 @@
 #include "display/ColorTColor.h"
 #include "display/LayoutPlafo.h"
 #include "display/MesuraCaptionsQt.h"
+#include "display/ReglesOpcions.h"
+#include "menus/MenuItemTable.h"
 
 namespace {
 
@@ -40,12 +42,16 @@ int main(int argc, char **argv) {
   const QRect window(atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]));
   TPlafo plafo;
   FitxerIniPla file;
-  if (shot.isNull() || BoardFile::LlegirPla(plafo, file, boardPath) != BoardFile::ReadResult::Read) {
+  if (shot.isNull() ||
+      BoardFile::LlegirPla(plafo, file, boardPath) != BoardFile::ReadResult::Read) {
     std::fprintf(stderr, "cannot read the screenshot or the board\n");
     return 2;
   }
 
-  OpcionsVisualitzacio o;  // the program's defaults, with the board's own options
+  // The program's menu as it starts without a configuration, with the board's own options.
+  OpcionsVisualitzacio o;
+  for (const ItemOpcio &item : ReglesOpcions::items())
+    o.*item.camp = MenuItemTable::find(item.nom)->checked;
   o.CentrarCaptions = plafo.CenterCaptions;
   o.WordWrap = plafo.WordWrap;
   const QColor fons = ColorTColor::aQColor(o.ColorFons);
@@ -100,13 +106,18 @@ int main(int argc, char **argv) {
       const int g = o.GruixMarc;
       // The frame line: every pixel of its width, at the middle of each side.
       for (int k = 0; k < g; ++k) {
-        expect(px(f.left + k, f.top + f.height / 2) == frame, "left frame line", c, r, f.left + k, f.top + f.height / 2);
-        expect(px(f.left + f.width - 1 - k, f.top + f.height / 2) == frame, "right frame line", c, r, f.left + f.width - 1 - k, f.top + f.height / 2);
-        expect(px(f.left + f.width / 2, f.top + k) == frame, "top frame line", c, r, f.left + f.width / 2, f.top + k);
-        expect(px(f.left + f.width / 2, f.top + f.height - 1 - k) == frame, "bottom frame line", c, r, f.left + f.width / 2, f.top + f.height - 1 - k);
+        expect(px(f.left + k, f.top + f.height / 2) == frame, "left frame line", c, r, f.left + k,
+               f.top + f.height / 2);
+        expect(px(f.left + f.width - 1 - k, f.top + f.height / 2) == frame, "right frame line", c,
+               r, f.left + f.width - 1 - k, f.top + f.height / 2);
+        expect(px(f.left + f.width / 2, f.top + k) == frame, "top frame line", c, r,
+               f.left + f.width / 2, f.top + k);
+        expect(px(f.left + f.width / 2, f.top + f.height - 1 - k) == frame, "bottom frame line", c,
+               r, f.left + f.width / 2, f.top + f.height - 1 - k);
       }
       // Outside the frame: the gap to the next cell is background.
-      expect(px(f.left - 1, f.top + f.height / 2) != frame || c > 1, "gap left of frame", c, r, f.left - 1, f.top + f.height / 2);
+      expect(px(f.left - 1, f.top + f.height / 2) != frame || c > 1, "gap left of frame", c, r,
+             f.left - 1, f.top + f.height / 2);
       // Inside: only the caption and the picture draw.
       const QRect caption = cl.caption.visible ? cl.caption.rect.qrect() : QRect();
       const QRect box = cl.imatge.visible ? cl.imatge.rect.qrect() : QRect();
@@ -117,18 +128,21 @@ int main(int argc, char **argv) {
           const bool inBox = box.contains(x, y);
           const QColor p = px(x, y);
           if (inBox && p != fons) ++drawn;
-          if (!inCaption && !inBox) expect(p == fons, "stray pixel outside caption and picture", c, r, x, y);
+          if (!inCaption && !inBox)
+            expect(p == fons, "stray pixel outside caption and picture", c, r, x, y);
         }
       }
       if (cell.TeImatge && cell.visible())
-        expect(drawn * 20 > box.width() * box.height(), "picture missing from its box", c, r, box.x(), box.y());
+        expect(drawn * 20 > box.width() * box.height(), "picture missing from its box", c, r,
+               box.x(), box.y());
     }
   }
   // The message bar: one row high, under the board, empty.
   if (plafo.ShowMessageBar) {
     const int top = plafo.Rows * l.AlcadaCasella;
     for (int x = 2; x < in.client.width() - 2; x += 7)
-      expect(px(x, top + l.AlcadaCasella / 2) == fons, "message bar not empty", 0, 0, x, top + l.AlcadaCasella / 2);
+      expect(px(x, top + l.AlcadaCasella / 2) == fons, "message bar not empty", 0, 0, x,
+             top + l.AlcadaCasella / 2);
   }
   std::printf("%d checks, %d failed\n", checks, failures);
   return failures == 0 ? 0 : 1;

@@ -1,61 +1,118 @@
-# Shared helpers for the end-to-end tests: a private X server, the program, screenshots.
-# Each test sources this file, then calls e2e_start_x and e2e_start_vostrimal.
+# Shared by the end-to-end tests: a private X server, the program, and a few checks.
+# Tests source this file; everything they start is stopped on exit.
 set -euo pipefail
 
-E2E_OUT="${VOSTRIMAL_BIN:?VOSTRIMAL_BIN is not set}/../e2e"
-mkdir -p "$E2E_OUT"
+E2E_TMP=$(mktemp -d /tmp/vostrimal-e2e.XXXXXX)
 E2E_PIDS=()
 
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  [ -n "${E2E_HOME:-}" ] && rm -rf "$E2E_HOME"
+  wait 2>/dev/null || true
+  [ -n "${E2E_KEEP:-}" ] && cp "$E2E_TMP/vostrimal.log" /tmp/e2e-last.log 2>/dev/null; rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
-# An Xvfb on a display it picks itself (it writes the number once it is ready); DISPLAY set.
-e2e_start_x() {
-  local fifo n=""
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  read -r -t 30 n <"$fifo" || true
-  rm -f "$fifo"
-  if [ -z "$n" ]; then
-    echo "Xvfb did not start" >&2
-    return 1
-  fi
-  export DISPLAY=":$n"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
 }
 
-# Starts the program with its arguments and a fresh program folder; sets E2E_WINDOW.
-e2e_start_vostrimal() {
-  E2E_HOME=$(mktemp -d)
-  export VOSTRIMAL_HOME="$E2E_HOME"
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-  "$VOSTRIMAL_BIN/vostrimal" "$@" >"$E2E_OUT/vostrimal.log" 2>&1 &
+# Starts Xvfb on a display it picks itself (so tests running in parallel never share one) and
+# exports DISPLAY.
+start_x() {
+  local fifo="$E2E_TMP/displayfd" n="" i
+  : >"$fifo"
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  for _ in $(seq 600); do  # a sanitizer build on a busy machine starts slowly
-    # The main window's title holds "VOSTRIMAL - "; the splash's is "VOSTRIMAL" alone.
-    E2E_WINDOW=$(xdotool search --onlyvisible --name 'VOSTRIMAL - ' 2>/dev/null | head -1 || true)
-    [ -n "$E2E_WINDOW" ] && return 0
+  for i in $(seq 1 100); do
+    n=$(tr -dc '0-9' <"$fifo")
+    [ -n "$n" ] && break
+    sleep 0.05
+  done
+  [ -n "$n" ] || fail "no X server could be started"
+  export DISPLAY=":$n"
+  for i in $(seq 1 50); do
+    xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.1
   done
-  echo "the main window did not appear" >&2
-  cat "$E2E_OUT/vostrimal.log" >&2
+  fail "the X server on $DISPLAY does not answer"
+}
+
+# Starts the program with the given arguments; its folder for configuration is $VOSTRIMAL_HOME.
+start_vostrimal() {
+  export VOSTRIMAL_HOME=${VOSTRIMAL_HOME:-$E2E_TMP/home}
+  mkdir -p "$VOSTRIMAL_HOME"
+  "$VOSTRIMAL_BIN/vostrimal" "$@" >"$E2E_TMP/vostrimal.log" 2>&1 &
+  VOSTRIMAL_PID=$!
+  E2E_PIDS+=($VOSTRIMAL_PID)
+}
+
+# Waits until a visible window whose title matches the pattern exists; prints its id.
+wait_window() {
+  local pattern=$1 timeout=${2:-20} i id
+  for i in $(seq 1 $((timeout * 10))); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
   return 1
 }
 
-# Saves a screenshot of the whole screen.
-e2e_screenshot() {
-  import -window root "$1"
+# Presses a key in a window until the window has gone (a window that has just appeared may not
+# take keys yet); fails after the timeout.
+press_until_gone() {
+  local window=$1 key=$2 timeout=${3:-20} i
+  for i in $(seq 1 $((timeout * 2))); do
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$window" || return 0
+    xdotool windowfocus --sync "$window" key "$key" 2>/dev/null || true
+    sleep 0.5
+  done
+  fail "window $window did not close on $key"
 }
 
-# "X Y W H" of a window's client area on the screen.
-e2e_geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
+# Waits for the program to exit; fails after the timeout.
+wait_exit() {
+  local timeout=${1:-20} i
+  for i in $(seq 1 $((timeout * 10))); do
+    kill -0 "$VOSTRIMAL_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the program did not exit"
+}
+
+# Closes the main window the way a user would: "&Fitxer", then "&Sortir".
+close_by_menu() {
+  local window=$1
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers alt+f
+  sleep 0.4
+  xdotool key s
+}
+
+# Closes the program from its menu, again if a busy machine dropped the keys, and waits for it
+# to end.
+quit_program() {
+  local window=$1 timeout=${2:-30} i
+  for i in $(seq 1 $((timeout / 3))); do
+    kill -0 "$VOSTRIMAL_PID" 2>/dev/null || return 0
+    close_by_menu "$window" 2>/dev/null || true
+    local j
+    for j in $(seq 1 30); do
+      kill -0 "$VOSTRIMAL_PID" 2>/dev/null || return 0
+      sleep 0.1
+    done
+  done
+  fail "the program did not exit"
+}
+
+# Saves a screenshot of the whole screen in the build folder's e2e-screenshots.
+screenshot() {
+  local name=$1 dir=${E2E_SHOTS:-$PWD/e2e-screenshots}
+  mkdir -p "$dir"
+  import -window root "$dir/$name.png"
+  echo "$dir/$name.png"
 }

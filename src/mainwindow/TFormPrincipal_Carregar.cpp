@@ -1,0 +1,360 @@
+// The board load sequence `CarregarDades`, `DesarFitxer` and the commands that open and save
+// boards.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/FitxerConfiguracio.h"
+#include "app/Identity.h"
+#include "app/TextEncoding.h"
+#include "app/Tools.h"
+#include "app/WindowPlacement.h"
+#include "board/BoardFile.h"
+#include "board/FileNames.h"
+#include "mainwindow/TFormConvertirANouFormatPla2.h"
+#include "mainwindow/TFormPrincipal.h"
+#include "menus/MenuItemTable.h"
+#include "menus/MenuRegistry.h"
+#include "platform/MessageBoxes.h"
+#include "platform/x11/X11Windows.h"
+
+namespace {
+
+const QString kNoTrobo = QStringLiteral("No trobo aquest fitxer");
+const QString kWordWrap =
+    QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb");
+const QString kEnviar = QStringLiteral("MenuEnviarTeclesAFinestraExterna");
+const QString kFiltre = QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*.*)");
+
+QString noEsUnPlafo() {
+  return QStringLiteral(
+             "No és un fitxer amb el format VOSTRIMAL o bé és un format .pla antic. En aquest cas "
+             "necessita actualitzar Vostrimal: ") +
+         Identity::WebAddress();
+}
+
+QSize midaPantalla() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(1920, 1080);
+}
+
+// The splash player of the maker's boards; the first cell is read once it has gone.
+const QString kTitolSplash = QStringLiteral("SPLASH - Projecte Morvek 2009 - Quimbort");
+
+bool hiHaSplash() { return X11Windows::BuscarFinestra(kTitolSplash) != 0; }
+
+// The text to read: everything between the first "{" and the next "}" is never spoken.
+QString senseClaus(const QString &read) {
+  const qsizetype open = read.indexOf(u'{');
+  if (open < 0) return read;
+  const qsizetype close = read.indexOf(u'}', open);
+  if (close < 0) return read;
+  return read.left(open) + read.mid(close + 1);
+}
+
+}  // namespace
+
+QString TFormPrincipal::textDelFitxer(const QString &path) const {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return TextEncoding::decodeUtf8(file.readAll());
+}
+
+bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
+  MessageBoxes &boxes = MessageBoxes::current();
+
+  // 1.
+  if (pathDonat.isEmpty()) return false;
+  if (!QFileInfo::exists(pathDonat)) {
+    boxes.Informacio(kNoTrobo);
+    return false;
+  }
+
+  // 2. Boards written in the ANSI code page: keep the old bytes beside it, then re-encode.
+  const bool esPla = Tools::EsFitxerPla(pathDonat);
+  if (esPla && !Tools::TeMarcaUtf8(pathDonat)) {
+    const QString bak = pathDonat + QStringLiteral(".bak");
+    QFile::remove(bak);
+    if (QFile::copy(pathDonat, bak)) Tools::RecodificarAUtf8(pathDonat);
+  }
+
+  // 3.
+  emit reiniciarPosicioEscaneig();
+
+  // 4.
+  if (!esPla) {
+    boxes.Informacio(noEsUnPlafo());
+    return false;
+  }
+
+  // 5. (The legacy reader resets its own font-style marks when it runs.)
+  carregaAcabada_ = false;
+
+  // 6. The start of the stored path, not the bare name, is compared.
+  if (!plafo_.NomFitxerActual.startsWith(QLatin1String("vostrimal_menu_")))
+    nomFitxerAnterior_ = plafo_.NomFitxerActual;
+
+  // 7. A path with a folder is kept absolute, so that it still names the board once step 18
+  // has changed the current folder.
+  QString path = pathDonat;
+  if (!FileNames::hasFolder(path)) {
+    if (!directoriActual_.isEmpty()) path = QDir(directoriActual_).filePath(path);
+  } else {
+    path = QFileInfo(path).absoluteFilePath();
+  }
+  plafo_.NomFitxerActual = path;
+  plafo_.GridFont = valors_.FontDialog;
+
+  // 8.
+  const BoardFile::ReadResult result = BoardFile::LlegirPla(plafo_, fitxerPla_, path);
+  if (result == BoardFile::ReadResult::NotABoard) {
+    const bool shown = CarregarDadesFitxerAntic(path);
+    plafo_.Carregant = false;  // 25.
+    return shown;
+  }
+  if (result != BoardFile::ReadResult::Read) {
+    if (result == BoardFile::ReadResult::GridOutOfRange)
+      boxes.Informacio(QStringLiteral("Aquest plafó té més de 21 columnes o files, o cap."));
+    else
+      boxes.Informacio(kNoTrobo);
+    plafo_.Carregant = false;
+    return false;
+  }
+
+  // 9.
+  MemoPelFitxer->setPlainText(textDelFitxer(path));
+  menus_->setChecked(QStringLiteral("MenuForcingBeOnTop"), plafo_.MenuPlaForcingBeOnTop);
+  menus_->setChecked(QStringLiteral("MenuCentrarcaptions"), plafo_.CenterCaptions);
+
+  // 10. The bars, unless the window keeps its state from board to board.
+  const bool noLlegirEstat = menus_->isChecked(QStringLiteral("MenuNoLlegirEstatBarres"));
+  if (!(noLlegirEstat && !plafo_.NomFitxerInicial.isEmpty())) {
+    PanelCommands->setVisible(plafo_.ShowButtonBar);
+    menus_->setChecked(QStringLiteral("MenuVeureBarraDeBotons"), plafo_.ShowButtonBar);
+    if (plafo_.ShowMessageBar && PanelMissatges->isHidden()) {
+      menus_->setChecked(QStringLiteral("MenuEscriureElMissatge"), true);
+      MostrarBarraMissatges(true);
+    } else if (!plafo_.ShowMessageBar && !PanelMissatges->isHidden()) {
+      menus_->setChecked(QStringLiteral("MenuEscriureElMissatge"), false);
+      MostrarBarraMissatges(false);
+    }
+    plafo_.ShowMessageBar = !PanelMissatges->isHidden();
+  }
+
+  // 11.
+  menus_->setChecked(kWordWrap, plafo_.WordWrap);
+  config_.Escriure(QStringLiteral("vostrimal"), QStringLiteral("WordWrap"),
+                   plafo_.WordWrap ? QStringLiteral("SÍ") : QStringLiteral("NO"));
+
+  // 12. Message-bar mode.
+  const bool textMode = menus_->isChecked(QStringLiteral("MenuMissatgeEscrit"));
+  if (plafo_.WriteOnlyLettersOrWords && !textMode) {
+    ModeTextBarraMissatges(true);
+    emit modeBarraMissatgesCanviat(true);
+  } else if (!plafo_.WriteOnlyLettersOrWords && textMode) {
+    ModeTextBarraMissatges(false);
+    emit modeBarraMissatgesCanviat(false);
+  }
+  menus_->setChecked(QStringLiteral("MenuMissatgeEscrit"), plafo_.WriteOnlyLettersOrWords);
+  menus_->setChecked(QStringLiteral("MenuEscriureTextALlegir"), plafo_.MenuEscriureTextALlegir);
+
+  // 13.
+  if (plafo_.SendToExternWindow != menus_->isChecked(kEnviar)) menus_->run(kEnviar);
+
+  // 14. Window placement.
+  pucGuardarPosicioFinestra_ = false;
+  const bool sempreMaximitzat = menus_->isChecked(QStringLiteral("MenuSempreMaximitzat"));
+  WindowPlacement::Entrada entrada;
+  entrada.actual = RectangleExterior();
+  entrada.plafo = QRect(plafo_.Left, plafo_.Top, plafo_.Width, plafo_.Height);
+  entrada.posicio = plafo_.MenuPlaPosition;
+  entrada.noLlegirEstatBarres = noLlegirEstat;
+  entrada.sempreMaximitzat = sempreMaximitzat;
+  entrada.hiHaPlafoInicial = !plafo_.NomFitxerInicial.isEmpty();
+  entrada.pantalla = midaPantalla();
+  const WindowPlacement::Sortida placement = WindowPlacement::Colocar(entrada);
+  for (const char *item : MenuItemTable::positionItems())
+    menus_->setChecked(QString::fromUtf8(item), false);
+  if (placement.itemMarcat >= 0)
+    menus_->setChecked(QString::fromUtf8(MenuItemTable::positionItems()[placement.itemMarcat]),
+                       true);
+
+  // 15.
+  menus_->setChecked(QStringLiteral("MenuSempreVisible"), false);
+  if (plafo_.AlwaysVisible) {
+    SempreAlDavant(true);
+    menus_->setChecked(QStringLiteral("MenuSempreVisible"), true);
+  } else if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    SempreAlDavant(false);
+  }
+  QApplication::processEvents();
+
+  try {
+    // 16. The message bar's height and the pictures (17, 19, 20) belong to the board display,
+    // which lays the board out when it hears `plafoCarregat`.
+    menus_->setEnabled(QStringLiteral("MenuExerciciDeSaberQuinEs"), true);
+
+    // 18.
+    directoriActual_ = QFileInfo(path).absolutePath();
+    QDir::setCurrent(directoriActual_);
+
+    emit plafoCarregat();
+
+    // 21. The load's own placement goes through the tablet lock.
+    ColocarFinestra(WindowPlacement::DinsDeLaPantalla(placement.rect, entrada.pantalla));
+    emit calTornarAPosarElPlafo();
+
+    // 22.
+    if (plafo_.NomFitxerInicial.isEmpty()) {
+      plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
+      SpeedButtonCasa->setEnabled(true);
+    }
+    if (!menus_->isChecked(kEnviar)) EscriureCaption();
+  } catch (...) {
+    // 23.
+    boxes.Informacio(kNoTrobo);
+    directoriActual_ = QFileInfo(path).absolutePath();
+  }
+
+  // 24.
+  hePassatLaPantallaInicial_ = true;
+  if (menus_->isChecked(QStringLiteral("MenuLLegirPrimeraCasella"))) {
+    while (hiHaSplash()) Tools::EsperarMs(200);
+    Tools::EsperarMs(500);
+    emit llegirPrimeraCasella(senseClaus(plafo_.casella(1, 1).Read));
+  }
+  if (menus_->isChecked(kWordWrap)) {
+    // Running it twice applies word wrap again and leaves the option as it was.
+    const QString undo = StringUndo;
+    menus_->run(kWordWrap);
+    menus_->run(kWordWrap);
+    StringUndo = undo;
+  }
+  menus_->setEnabled(QStringLiteral("MenuSaveAs"), true);
+  TimeraVeureSiSHaCarregatDades->start();
+  pucGuardarPosicioFinestra_ = true;
+  menus_->setEnabled(QStringLiteral("MenuCanviarLaFont"), true);
+  menus_->setEnabled(QStringLiteral("MenuCentrarcaptions"), true);
+
+  // 25.
+  plafo_.Carregant = false;
+  return true;
+}
+
+// The one place where a board that is not in the current format goes to the legacy reader
+// (`LegacyBoardReader::CarregarDadesFitxerAntic`), which reads and shows it and saves it in the
+// current format. Until that reader is part of this build, such a file is refused with the
+// not-a-board message and nothing is changed.
+bool TFormPrincipal::CarregarDadesFitxerAntic(const QString &path) {
+  Q_UNUSED(path);
+  MessageBoxes::current().Informacio(noEsUnPlafo());
+  return false;
+}
+
+void TFormPrincipal::EscriureCaption() {
+  if (plafo_.NomFitxerActual.isEmpty())
+    setWindowTitle(Identity::TitolPrograma());
+  else
+    setWindowTitle(plafo_.NomFitxerActual + QStringLiteral(" - ") + Identity::TitolPrograma());
+}
+
+bool TFormPrincipal::DesarFitxer() {
+  // 1.
+  const QRect r = RectangleExterior();
+  plafo_.Left = r.left();
+  plafo_.Top = r.top();
+  plafo_.Width = r.width();
+  plafo_.Height = r.height();
+  plafo_.GridFont = valors_.FontDialog;
+  // 2. (MenuPlaForcingBeOnTop and MenuPlaPosition are kept by their own commands.)
+  plafo_.CenterCaptions = menus_->isChecked(QStringLiteral("MenuCentrarcaptions"));
+  plafo_.ShowButtonBar = menus_->isChecked(QStringLiteral("MenuVeureBarraDeBotons"));
+  plafo_.ShowMessageBar = menus_->isChecked(QStringLiteral("MenuEscriureElMissatge"));
+  plafo_.WordWrap = menus_->isChecked(kWordWrap);
+  plafo_.WriteOnlyLettersOrWords = menus_->isChecked(QStringLiteral("MenuMissatgeEscrit"));
+  plafo_.MenuEscriureTextALlegir = menus_->isChecked(QStringLiteral("MenuEscriureTextALlegir"));
+  plafo_.SendToExternWindow = menus_->isChecked(kEnviar);
+  plafo_.AlwaysVisible = menus_->isChecked(QStringLiteral("MenuSempreVisible"));
+  // 3.
+  return BoardFile::EscriurePla(plafo_, fitxerPla_, plafo_.NomFitxerActual);
+}
+
+void TFormPrincipal::MenuObrirArxiuClick() {
+  senseDialegObert_ = false;
+  // 1.
+  if (directoriActual_.isEmpty())
+    directoriActual_ = config_.Llegir(QStringLiteral("DirectoriActual"),
+                                      QStringLiteral("DirectoriActual"), QString());
+  // 2.
+  QString chosen;
+  if (dialegObrir) {
+    chosen = dialegObrir(directoriActual_);
+  } else {
+    QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Obrir"), directoriActual_, kFiltre);
+    dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+    dialog.setDefaultSuffix(QStringLiteral("pla"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.selectFile(QStringLiteral("index.pla"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().constFirst();
+  }
+  // 3.
+  if (!chosen.isEmpty()) {
+    CarregarDades(chosen);
+    StringUndo = textDelFitxer(chosen);
+    config_.Escriure(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"),
+                     QFileInfo(chosen).absolutePath());
+  }
+  // 4.
+  plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
+  senseDialegObert_ = true;
+}
+
+void TFormPrincipal::MenuSaveAsClick() {
+  senseDialegObert_ = false;
+  QString chosen;
+  if (dialegDesar) {
+    chosen = dialegDesar(plafo_.NomFitxerActual);
+  } else {
+    QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Desar"), QString(), kFiltre);
+    dialog.setObjectName(QStringLiteral("SaveDialogPlafoNou"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pla"));
+    dialog.selectFile(plafo_.NomFitxerActual);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().constFirst();
+  }
+  if (!chosen.isEmpty()) {
+    const QString anterior = plafo_.NomFitxerActual;
+    plafo_.NomFitxerActual = chosen;
+    if (!DesarFitxer()) {
+      // The board stays the one on disk: later single-key writes must not create a file of a
+      // few keys under the name that could not be saved.
+      plafo_.NomFitxerActual = anterior;
+      MessageBoxes::current().Informacio(
+          QStringLiteral("No he pogut desar el fitxer. Podria ser disc ple o protegit o ...?"));
+    } else {
+      CarregarDades(chosen);
+      StringUndo = textDelFitxer(chosen);
+    }
+  }
+  senseDialegObert_ = true;
+}
+
+void TFormPrincipal::MenuConvertirANouFormatPla2Click() {
+  senseDialegObert_ = false;
+  if (!formConvertir_)
+    formConvertir_ = new TFormConvertirANouFormatPla2(
+        [this](const QString &path) { CarregarDades(path); }, this);
+  formConvertir_->mostrar(directoriActual_);
+  senseDialegObert_ = true;
+}

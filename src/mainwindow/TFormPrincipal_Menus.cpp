@@ -1,0 +1,387 @@
+// The main window's menu commands: window placement, display options and the options kept in
+// the board file.
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/FitxerConfiguracio.h"
+#include "display/TPanelVostrimal.h"
+#include "mainwindow/TFormPrincipal.h"
+#include "menus/MenuItemTable.h"
+#include "menus/MenuRegistry.h"
+#include "platform/PointerButtons.h"
+
+namespace {
+
+const QString kOptions = QStringLiteral("Menu Options 2");
+const QString kVostrimal = QStringLiteral("vostrimal");
+
+QSize midaPantalla() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(1920, 1080);
+}
+
+// The per-board options that a menu item switches: the item, the board-file key, the field.
+struct OpcioDePlafo {
+  const char *item;
+  const char *key;
+  bool TPlafo::*field;
+};
+
+const OpcioDePlafo kOpcionsDePlafo[] = {
+    {"MenuCentrarcaptions", "Center Captions", &TPlafo::CenterCaptions},
+    {"MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb", "WordWrap", &TPlafo::WordWrap},
+    {"MenuVeureBarraDeBotons", "Show Button Bar", &TPlafo::ShowButtonBar},
+    {"MenuEscriureElMissatge", "Show Message Bar", &TPlafo::ShowMessageBar},
+    {"MenuMissatgeEscrit", "Write only letters or words", &TPlafo::WriteOnlyLettersOrWords},
+    {"MenuEscriureTextALlegir", "MenuEscriureTextALlegir", &TPlafo::MenuEscriureTextALlegir},
+    {"MenuEnviarTeclesAFinestraExterna", "Send to extern window", &TPlafo::SendToExternWindow},
+};
+
+QColor colorDeValor(int bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+int valorDeColor(const QColor &c) {
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+}  // namespace
+
+void TFormPrincipal::connectarOrdres() {
+  MenuRegistry &m = *menus_;
+  m.onRun(QStringLiteral("MenuObrirArxiu"), [this] { MenuObrirArxiuClick(); });
+  m.onRun(QStringLiteral("MenuSortir"), [this] { close(); });
+  m.onRun(QStringLiteral("MenuDesarINI"), [this] { MenuDesarINIClick(); });
+  m.onRun(QStringLiteral("MenuSaveAs"), [this] { MenuSaveAsClick(); });
+  m.onRun(QStringLiteral("MenuConvertirANouFormatPla2"),
+          [this] { MenuConvertirANouFormatPla2Click(); });
+  m.onRun(QStringLiteral("MenuActualitzar"), [this] { CarregarDades(plafo_.NomFitxerActual); });
+  m.onRun(QStringLiteral("MenuObrirINI"), [this] { MenuObrirINIClick(); });
+
+  const auto positions = MenuItemTable::positionItems();
+  for (int n = 0; n < static_cast<int>(positions.size()); ++n)
+    m.onRun(QString::fromUtf8(positions[n]), [this, n] { MenuPositionClick(n); });
+  m.onRun(QStringLiteral("MenuSempreVisible"), [this] { MenuSempreVisibleClick(); });
+  m.onRun(QStringLiteral("MenuForcingBeOnTop"), [this] { MenuForcingBeOnTopClick(); });
+  m.onRun(QStringLiteral("MenuSempreMaximitzat"), [this] { MenuSempreMaximitzatClick(); });
+  m.onRun(QStringLiteral("MenuNoLlegirEstatBarres"), [this] { MenuNoLlegirEstatBarresClick(); });
+  m.onRun(QStringLiteral("MenuNiTeMenees"), [this] { MenuNiTeMeneesClick(); });
+  m.onRun(QStringLiteral("MenuNoMenuNoCaption"), [this] { MenuNoMenuNoCaptionClick(); });
+  m.onRun(QStringLiteral("MenuIntercanviarBarraMissatgesILaDeBotons"),
+          [this] { MenuIntercanviarBarraMissatgesILaDeBotonsClick(); });
+  m.onRun(QStringLiteral("MenuCanviFons"), [this] { MenuCanviFonsClick(); });
+  connect(SpeedButtonFonsNegre, &QToolButton::clicked, this, [this] { MenuCanviFonsClick(); });
+  for (const MenuItemTable::Language &language : MenuItemTable::languages()) {
+    const QString item = QString::fromUtf8(language.item);
+    m.onRun(item, [this, item] { MenuLlenguaClick(item); });
+  }
+  for (const OpcioDePlafo &option : kOpcionsDePlafo) {
+    const QString item = QString::fromUtf8(option.item);
+    m.onRun(item, [this, item] { OpcioDePlafoClick(item); });
+  }
+}
+
+void TFormPrincipal::EscriureHandleFinestra() {
+  config_.Escriure(QStringLiteral("LlibreriaExternaVostrimal"), QStringLiteral("HANDLE FINESTRA"),
+                   QString::number(winId()));
+}
+
+void TFormPrincipal::EscriureOpcioAlFitxerPla(const QString &section, const QString &key,
+                                              bool value, bool evenWithoutBoard) {
+  if (plafo_.NomFitxerActual.isEmpty() && !evenWithoutBoard) return;
+  // Errors are ignored: without a board the open fails and nothing is written.
+  if (!fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) return;
+  fitxerPla_.EscriureBoolea(section, key, value);
+  fitxerPla_.TancarFitxerPla();
+}
+
+void TFormPrincipal::OpcioDePlafoClick(const QString &item) {
+  const OpcioDePlafo *option = nullptr;
+  for (const OpcioDePlafo &o : kOpcionsDePlafo)
+    if (item == QLatin1String(o.item)) option = &o;
+  if (!option) return;
+  const bool on = menus_->isChecked(item);
+  plafo_.*(option->field) = on;
+
+  if (item == QLatin1String("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb"))
+    config_.Escriure(kVostrimal, QStringLiteral("WordWrap"),
+                     on ? QStringLiteral("SÍ") : QStringLiteral("NO"));
+  else if (item == QLatin1String("MenuVeureBarraDeBotons"))
+    PanelCommands->setVisible(on);
+  else if (item == QLatin1String("MenuEscriureElMissatge"))
+    MostrarBarraMissatges(on);
+  else if (item == QLatin1String("MenuMissatgeEscrit"))
+    ModeTextBarraMissatges(on);
+
+  if (!plafo_.NomFitxerActual.isEmpty()) {
+    EscriureOpcioAlFitxerPla(kOptions, QString::fromUtf8(option->key), on);
+    // The file as it was at the last load, so that "Undo" takes this option back too.
+    StringUndo = MemoPelFitxer->toPlainText();
+  }
+  emit calTornarAPosarElPlafo();
+}
+
+void TFormPrincipal::MostrarBarraMissatges(bool show) {
+  PanelMissatges->setVisible(show);
+  if (show) {
+    if (menus_->isChecked(QStringLiteral("MenuMissatgeEscrit"))) EditEscriure->setFocus();
+    if (!menus_->isChecked(QStringLiteral("MenuEnviarTeclesAFinestraExterna"))) EscriureCaption();
+  }
+}
+
+void TFormPrincipal::ModeTextBarraMissatges(bool textMode) {
+  // Text mode shows the text box over the symbol slots; the slots belong to the message bar.
+  EditEscriure->setVisible(textMode);
+  if (textMode && PanelMissatges->isVisible()) EditEscriure->setFocus();
+}
+
+void TFormPrincipal::MenuPositionClick(int number) {
+  for (const char *item : MenuItemTable::positionItems())
+    menus_->setChecked(QString::fromUtf8(item), false);
+  const QString undo = MemoPelFitxer->toPlainText();
+  if (!plafo_.NomFitxerActual.isEmpty() && fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) {
+    fitxerPla_.EscriureEnter(kOptions, QStringLiteral("MenuPlaPosition"), number);
+    fitxerPla_.TancarFitxerPla();
+  }
+  QApplication::processEvents();
+  // The load places the window by the new number.
+  if (!plafo_.NomFitxerActual.isEmpty()) {
+    CarregarDades(plafo_.NomFitxerActual);
+    StringUndo = undo;
+  }
+  menus_->checkOnly(QString::fromUtf8(MenuItemTable::positionItems()[number]));
+}
+
+void TFormPrincipal::MenuSempreVisibleClick() {
+  pucGuardarPosicioFinestra_ = false;
+  const bool on = menus_->isChecked(QStringLiteral("MenuSempreVisible"));
+  plafo_.AlwaysVisible = on;
+  // One step that a board file that cannot be opened ends before the style changes.
+  if (!plafo_.NomFitxerActual.isEmpty() && fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) {
+    fitxerPla_.EscriureBoolea(kOptions, QStringLiteral("Always visible"), on);
+    fitxerPla_.TancarFitxerPla();
+    SempreAlDavant(on);
+    StringUndo = MemoPelFitxer->toPlainText();
+  }
+  pucGuardarPosicioFinestra_ = true;
+}
+
+void TFormPrincipal::MenuForcingBeOnTopClick() {
+  const bool on = menus_->isChecked(QStringLiteral("MenuForcingBeOnTop"));
+  plafo_.MenuPlaForcingBeOnTop = on;
+  EscriureOpcioAlFitxerPla(kOptions, QStringLiteral("MenuPlaForcingBeOnTop"), on, true);
+  if (!plafo_.NomFitxerActual.isEmpty()) StringUndo = MemoPelFitxer->toPlainText();
+}
+
+void TFormPrincipal::MenuSempreMaximitzatClick() {
+  if (menus_->isChecked(QStringLiteral("MenuSempreMaximitzat"))) {
+    menus_->setChecked(QStringLiteral("MenuNoLlegirEstatBarres"), false);
+    if (menus_->isChecked(QStringLiteral("MenuNiTeMenees")))
+      menus_->run(QStringLiteral("MenuNiTeMenees"));
+  }
+  pucGuardarPosicioFinestra_ = false;
+  ColocarFinestra(QRect(QPoint(0, 0), midaPantalla()));
+  pucGuardarPosicioFinestra_ = true;
+}
+
+void TFormPrincipal::MenuNoLlegirEstatBarresClick() {
+  if (menus_->isChecked(QStringLiteral("MenuNoLlegirEstatBarres")))
+    menus_->setChecked(QStringLiteral("MenuSempreMaximitzat"), false);
+}
+
+void TFormPrincipal::MenuNiTeMeneesClick() {
+  const bool on = menus_->isChecked(QStringLiteral("MenuNiTeMenees"));
+  if (on) menus_->setChecked(QStringLiteral("MenuSempreMaximitzat"), false);
+  BloquejarFinestra(on);
+}
+
+void TFormPrincipal::BloquejarFinestra(bool lock) {
+  finestraBloquejada_ = lock;
+  if (lock) {
+    rectBloquejat_ = RectangleExterior();
+    // Also tell the window manager that the size is fixed, so it offers no resize handles.
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void TFormPrincipal::MenuNoMenuNoCaptionClick() {
+  const QString item = QStringLiteral("MenuNoMenuNoCaption");
+  if (!menus_->isChecked(item) || menuAmagat_) {
+    // Only from the shown state; the tick the action just switched goes back.
+    menus_->setChecked(item, menuAmagat_);
+    return;
+  }
+  pucGuardarPosicioFinestra_ = false;
+  menuBar()->hide();
+  CanviarBandera(Qt::FramelessWindowHint, true);
+  menuAmagat_ = true;
+  pucGuardarPosicioFinestra_ = true;
+  EscriureHandleFinestra();
+  if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
+}
+
+void TFormPrincipal::TornarAVeureMenuICaption(bool escriureHandle) {
+  if (!menuAmagat_) return;
+  pucGuardarPosicioFinestra_ = false;
+  menus_->setChecked(QStringLiteral("MenuNoMenuNoCaption"), false);
+  menuBar()->show();
+  CanviarBandera(Qt::FramelessWindowHint, false);
+  menuAmagat_ = false;
+  pucGuardarPosicioFinestra_ = true;
+  if (escriureHandle) EscriureHandleFinestra();
+  if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
+}
+
+bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
+  if (menuAmagat_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && widget->window() == this) {
+      TornarAVeureMenuICaption();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormPrincipal::MenuIntercanviarBarraMissatgesILaDeBotonsClick() {
+  const bool swapped =
+      menus_->isChecked(QStringLiteral("MenuIntercanviarBarraMissatgesILaDeBotons"));
+  auto *column = qobject_cast<QVBoxLayout *>(PanelFons->layout());
+  if (!column) return;
+  column->removeWidget(PanelCommands);
+  column->removeWidget(PanelMissatges);
+  if (swapped) {
+    column->insertWidget(0, PanelMissatges);
+    column->addWidget(PanelCommands);
+  } else {
+    column->insertWidget(0, PanelCommands);
+    column->addWidget(PanelMissatges);
+  }
+  emit calTornarAPosarElPlafo();
+}
+
+void TFormPrincipal::MenuCanviFonsClick() {
+  QColorDialog dialog(colorDeValor(valors_.ColorFons), this);
+  dialog.setObjectName(QStringLiteral("ColorDialogFons"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const int color = valorDeColor(dialog.selectedColor());
+  AplicarColorFons(color);
+  config_.Escriure(kVostrimal, QStringLiteral("COLOR FONS"), QString::number(color));
+  emit colorFonsCanviat(color);
+}
+
+void TFormPrincipal::AplicarColorFons(int color) {
+  valors_.ColorFons = color;
+  const QColor background = colorDeValor(color);
+  for (QWidget *w : {static_cast<QWidget *>(PanelVostrimal), static_cast<QWidget *>(PanelMissatges),
+                     static_cast<QWidget *>(EditEscriure)}) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Base, background);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+  }
+}
+
+void TFormPrincipal::MenuLlenguaClick(const QString &item) {
+  // The captions of each language come with the interface languages; here the tick.
+  menus_->checkOnly(item);
+}
+
+QRect TFormPrincipal::RectangleExterior() const {
+  return frameGeometry();
+}
+
+void TFormPrincipal::ColocarFinestra(const QRect &outer) {
+  const bool locked = finestraBloquejada_;
+  if (locked) BloquejarFinestra(false);
+  colocantPerPrograma_ = true;
+  const QSize frameExtra = frameGeometry().size() - geometry().size();
+  move(outer.topLeft());
+  resize(outer.size() - frameExtra);
+  colocantPerPrograma_ = false;
+  if (locked) BloquejarFinestra(true);
+}
+
+void TFormPrincipal::SempreAlDavant(bool onTop) {
+  CanviarBandera(Qt::WindowStaysOnTopHint, onTop);
+}
+
+void TFormPrincipal::CanviarBandera(Qt::WindowType flag, bool on) {
+  if (testAttribute(Qt::WA_WState_Created) && windowFlags().testFlag(flag) == on) return;
+  const bool store = pucGuardarPosicioFinestra_;
+  pucGuardarPosicioFinestra_ = false;
+  const QRect outer = RectangleExterior();
+  const bool visible = isVisible();
+  const WId before = testAttribute(Qt::WA_WState_Created) ? winId() : 0;
+  setWindowFlag(flag, on);  // may recreate the native window
+  if (visible) {
+    show();
+    ColocarFinestra(outer);
+  }
+  if (winId() != before) EscriureHandleFinestra();
+  pucGuardarPosicioFinestra_ = store;
+}
+
+void TFormPrincipal::setNoActivable(bool value) {
+  noActivable_ = value;
+  setAttribute(Qt::WA_ShowWithoutActivating, value);
+  CanviarBandera(Qt::WindowDoesNotAcceptFocus, value);
+}
+
+void TFormPrincipal::moveEvent(QMoveEvent *event) {
+  QMainWindow::moveEvent(event);
+  if (finestraBloquejada_ && !colocantPerPrograma_) {
+    if (RectangleExterior().topLeft() != rectBloquejat_.topLeft())
+      QTimer::singleShot(0, this, [this] {
+        if (finestraBloquejada_) ColocarFinestra(rectBloquejat_);
+      });
+    return;
+  }
+  GuardarPosicioAlFitxerPla();
+}
+
+void TFormPrincipal::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  emit calTornarAPosarElPlafo();
+  if (finestraBloquejada_ && !colocantPerPrograma_) {
+    if (RectangleExterior().size() != rectBloquejat_.size())
+      QTimer::singleShot(0, this, [this] {
+        if (finestraBloquejada_) ColocarFinestra(rectBloquejat_);
+      });
+    return;
+  }
+  GuardarPosicioAlFitxerPla();
+}
+
+void TFormPrincipal::GuardarPosicioAlFitxerPla() {
+  // Only what the user does: a drag of the caption or a border holds the left button down;
+  // loads forbid storing while they place the window.
+  if (colocantPerPrograma_ || !pucGuardarPosicioFinestra_ || plafo_.NomFitxerActual.isEmpty() ||
+      !isVisible() || !pointerButtons_ || !pointerButtons_->leftDown())
+    return;
+  if (!fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) return;
+  const QRect r = RectangleExterior();
+  {
+    FitxerIniPla::Batch batch(fitxerPla_);
+    fitxerPla_.EscriureEnter(QStringLiteral("Position"), QStringLiteral("Left"), r.left());
+    fitxerPla_.EscriureEnter(QStringLiteral("Position"), QStringLiteral("Top"), r.top());
+    fitxerPla_.EscriureEnter(QStringLiteral("Position"), QStringLiteral("Width"), r.width());
+    fitxerPla_.EscriureEnter(QStringLiteral("Position"), QStringLiteral("Height"), r.height());
+  }
+  fitxerPla_.TancarFitxerPla();
+}

@@ -1,0 +1,95 @@
+# Shared by the window-behaviour end-to-end tests: a private Xvfb screen of 1920 x 1080, a
+# private program folder, and helpers to find and look at the main window. Source it.
+set -euo pipefail
+
+: "${VOSTRIMAL_BIN:?set by ctest}"
+: "${VOSTRIMAL_SAMPLES:?set by ctest}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+E2E_TMP=$(mktemp -d)
+export VOSTRIMAL_HOME="$E2E_TMP/home"
+mkdir -p "$VOSTRIMAL_HOME"
+cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
+E2E_PIDS=()
+XVFB_PID=
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_start_display() {
+  # Xvfb picks a free display itself and writes its number to the file.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$E2E_TMP/display" ]; then
+      export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
+    sleep 0.1
+  done
+  echo "Xvfb did not start" >&2
+  return 1
+}
+
+# Starts the program with the arguments; its output goes to $E2E_TMP/program.log.
+e2e_start_program() {
+  "$VOSTRIMAL_BIN/vostrimal" "$@" >>"$E2E_TMP/program.log" 2>&1 &
+  E2E_PIDS+=($!)
+}
+
+# Prints the id of the visible window whose title contains $1, waiting up to $2 seconds.
+e2e_wait_window() {
+  local title=$1 seconds=${2:-20} id
+  for _ in $(seq $((seconds * 10))); do
+    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | tail -1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window titled '$title'" >&2
+  cat "$E2E_TMP/program.log" >&2 || true
+  return 1
+}
+
+# "X Y" of a window.
+e2e_position() {
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'
+}
+
+# "W H" of a window.
+e2e_size() {
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'
+}
+
+# Saves a screenshot of the whole screen as $1.png in the test's build folder and prints the
+# colour of pixel ($2, $3) as "R,G,B".
+e2e_pixel() {
+  local shot="$PWD/$1.png"
+  import -window root "$shot"
+  convert "$shot" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  cat "$E2E_TMP/program.log" >&2 || true
+  exit 1
+}
+
+# Waits up to $3 seconds (default 10) until window $1 stands at "$2" ("X Y"); prints where it
+# stands at the end.
+e2e_wait_position() {
+  local x y
+  for _ in $(seq $((${3:-10} * 10))); do
+    read -r x y < <(e2e_position "$1")
+    [ "$x $y" = "$2" ] && break
+    sleep 0.1
+  done
+  echo "$x $y"
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "LegacyTestSupport.h"
+#include "app/TextEncoding.h"
+#include "board/BoardRecoding.h"
+#include "platform/RecordingMessageBoxes.h"
+
+namespace {
+
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+const QByteArray kMark = "\xEF\xBB\xBF";
+
+QByteArray fixtureBytes(const QString &name) {
+  return readBytes(TestSupport::fixture(QStringLiteral("legacy/") + name));
+}
+
+// Boards without the byte-order mark: the ".bak" holds the old bytes, made once; the board is
+// UTF-8 with the mark and reads as it was meant.
+TEST(BoardRecoding, BoardsWithoutTheMarkAreReencodedOnceWithACopy) {
+  for (const char *name : {"ansi_current.pla", "utf8_nomark_current.pla"}) {
+    SCOPED_TRACE(name);
+    LegacyLoad load;
+    const QString path = load.copy(QLatin1String(name));
+    const QByteArray old = readBytes(path);
+
+    EXPECT_EQ(BoardRecoding::RecodificarSiCal(path), BoardRecoding::Resultat::Recodificat);
+    EXPECT_EQ(readBytes(path + QStringLiteral(".bak")), old);
+    const QByteArray now = readBytes(path);
+    EXPECT_TRUE(now.startsWith(kMark));
+    EXPECT_EQ(TextEncoding::decodeUtf8(now), TextEncoding::decodeUtf8OrWindows1252(old));
+    EXPECT_EQ(readCurrent(path).casella(1, 1).Caption, QStringLiteral("Cançó"));
+
+    // Opening it again makes no new copy and changes nothing.
+    EXPECT_EQ(BoardRecoding::RecodificarSiCal(path), BoardRecoding::Resultat::JaTeMarca);
+    EXPECT_EQ(readBytes(path + QStringLiteral(".bak")), old);
+    EXPECT_EQ(readBytes(path), now);
+  }
+}
+
+TEST(BoardRecoding, OtherFilesAreNeverCopiedOrRewritten) {
+  LegacyLoad load;
+  const QString txt = load.copy(QStringLiteral("ansi_current.pla"), QStringLiteral("board.txt"));
+  const QString marked = load.copy(QStringLiteral("current.pla"));
+  EXPECT_EQ(BoardRecoding::RecodificarSiCal(txt), BoardRecoding::Resultat::NoEsPla);
+  EXPECT_EQ(BoardRecoding::RecodificarSiCal(marked), BoardRecoding::Resultat::JaTeMarca);
+  EXPECT_EQ(readBytes(txt), fixtureBytes(QStringLiteral("ansi_current.pla")));
+  EXPECT_EQ(readBytes(marked), fixtureBytes(QStringLiteral("current.pla")));
+  EXPECT_EQ(QDir(load.folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+struct ToolRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+ToolRun tool(const QStringList &args) {
+  QProcess process;
+  process.start(qEnvironmentVariable("VOSTRIMAL_BIN") + QStringLiteral("/vostrimal-tool"), args);
+  ToolRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// `vostrimal-tool convert` on each kind of board.
+TEST(ConvertTool, ConvertsLegacyBoardsInPlace) {
+  LegacyLoad load;
+  const QString path = load.copy(QStringLiteral("layout2013.pla"));  // Windows-1252
+  const QByteArray legacy = readBytes(path);
+
+  const ToolRun run = tool({QStringLiteral("convert"), path});
+
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty());
+  ASSERT_TRUE(isCurrentFormat(path));
+  EXPECT_EQ(readCurrent(path).casella(1, 2).Caption, QStringLiteral("Pa amb tomàquet"));
+  // ".bak": the bytes before re-encoding; "BackupOldPla": the legacy text, re-encoded.
+  EXPECT_EQ(readBytes(path + QStringLiteral(".bak")), legacy);
+  const QByteArray backup = readBytes(load.backupOf(path));
+  EXPECT_TRUE(backup.startsWith(kMark));
+  EXPECT_EQ(TextEncoding::decodeUtf8(backup), TextEncoding::fromWindows1252(legacy));
+
+  // A second run finds a current board and leaves it, and its copies, alone.
+  const QByteArray converted = readBytes(path);
+  const ToolRun again = tool({QStringLiteral("convert"), path});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(readBytes(path), converted);
+  EXPECT_EQ(readBytes(path + QStringLiteral(".bak")), legacy);
+  EXPECT_EQ(readBytes(load.backupOf(path)), backup);
+}
+
+TEST(ConvertTool, ExitCodes) {
+  struct Case {
+    const char *fixture;  // nullptr: a file that does not exist
+    const char *as;
+    int exitCode;
+    const char *errorContains;
+    bool currentAfter;
+    bool bakAfter;
+  };
+  const Case cases[] = {
+      {"layout2005.pla", "a.pla", 0, "", true, false},
+      {"layout2001.pla", "b.PLA", 0, "", true, true},
+      {"current.pla", "c.pla", 0, "", true, false},
+      {"ansi_current.pla", "d.pla", 0, "", true, true},
+      {"too_few_cells.pla", "e.pla", 4, "Hi ha un PICTURE=\"\" mal formatat", false, true},
+      {"bad_value_after_cells.pla", "f.pla", 4, "cell line 3", false, true},
+      {"layout2013.pla", "h.txt", 2, "No és un fitxer amb el format VOSTRIMAL", false, false},
+      // A ".pla" that is no board at all: not a board either.
+      {"not_a_board.pla", "i.pla", 2, "No és un fitxer amb el format VOSTRIMAL", false, true},
+      {nullptr, "j.pla", 1, "No trobo aquest fitxer", false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.as);
+    LegacyLoad load;
+    const QString path = c.fixture ? load.copy(QLatin1String(c.fixture), QLatin1String(c.as))
+                                   : load.folder.path(QLatin1String(c.as));
+    const QByteArray before = readBytes(path);
+
+    const ToolRun run = tool({QStringLiteral("convert"), path});
+
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errorContains))) << run.err.toStdString();
+    EXPECT_EQ(isCurrentFormat(path), c.currentAfter);
+    EXPECT_EQ(QFile::exists(path + QStringLiteral(".bak")), c.bakAfter);
+    if (c.exitCode == 0) {
+      EXPECT_TRUE(run.err.isEmpty());
+    }
+    // Untouched: a current board with the mark, and whatever fails without a ".bak".
+    if (QLatin1String(c.as) == QLatin1String("c.pla") || (c.exitCode != 0 && !c.bakAfter)) {
+      EXPECT_EQ(readBytes(path), before);
+    }
+    // A refused legacy board is still the legacy board (re-encoded, never converted).
+    if (c.exitCode == 4) {
+      EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252(readBytes(path)),
+                TextEncoding::decodeUtf8OrWindows1252(before));
+    }
+  }
+}
+
+TEST(ConvertTool, CurrentBoardWithAGridOutOfRangeIsLeftAlone) {
+  LegacyLoad load;
+  const QString path = load.folder.path(QStringLiteral("gran.pla"));
+  const QByteArray bytes = kMark +
+                           "[Vostrimal]\r\nName=Vostrimal\r\nAutor=Quimbort\r\n\r\n"
+                           "[Grid]\r\nColumns=30\r\nRows=2\r\n";
+  writeBytes(path, bytes);
+  const ToolRun run = tool({QStringLiteral("convert"), path});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(readBytes(path), bytes);
+  EXPECT_FALSE(QDir(load.folder.path(QStringLiteral("BackupOldPla"))).exists());
+}
+
+TEST(ConvertTool, Usage) {
+  EXPECT_EQ(tool({QStringLiteral("convert")}).exitCode, 64);
+  const ToolRun help = tool({});
+  EXPECT_EQ(help.exitCode, 64);
+  EXPECT_TRUE(help.err.contains(QLatin1String("convert BOARD")));
+}
+
+// `dump` reads a legacy board through a converted copy; the original stays as it was.
+TEST(DumpTool, ReadsLegacyBoardsFromACopy) {
+  LegacyLoad load;
+  const QString path = load.copy(QStringLiteral("layout2013.pla"));
+  const QByteArray legacy = readBytes(path);
+
+  const ToolRun run = tool({QStringLiteral("dump"), path});
+
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("\"caption\":\"Pa amb tomàquet\"")));
+  EXPECT_TRUE(run.out.contains(QStringLiteral("\"specialFunction\":\"<INICI>\"")));
+  EXPECT_TRUE(run.out.contains(QStringLiteral("\"menuPlaPosition\":1")));
+  EXPECT_EQ(readBytes(path), legacy);
+  EXPECT_EQ(QDir(load.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("layout2013.pla")});
+
+  const QString refused = load.copy(QStringLiteral("too_few_cells.pla"));
+  const QByteArray refusedBytes = readBytes(refused);
+  const ToolRun bad = tool({QStringLiteral("dump"), refused});
+  EXPECT_EQ(bad.exitCode, 4);
+  EXPECT_TRUE(bad.out.isEmpty());
+  EXPECT_EQ(readBytes(refused), refusedBytes);
+
+  // An ANSI board in the current format reads with its accents.
+  const QString ansi = load.copy(QStringLiteral("ansi_current.pla"));
+  const ToolRun ansiRun = tool({QStringLiteral("dump"), ansi});
+  EXPECT_EQ(ansiRun.exitCode, 0);
+  EXPECT_TRUE(ansiRun.out.contains(QStringLiteral("\"caption\":\"Cançó\"")));
+  EXPECT_EQ(readBytes(ansi), fixtureBytes(QStringLiteral("ansi_current.pla")));
+}
+
+}  // namespace
