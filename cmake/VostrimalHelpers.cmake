@@ -35,6 +35,7 @@ function(vostrimal_add_script_test name script)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS e2e
+    RUN_SERIAL TRUE
     ENVIRONMENT "VOSTRIMAL_BIN=${VOSTRIMAL_OUTPUT_DIR};VOSTRIMAL_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VOSTRIMAL_SAMPLES=${CMAKE_BINARY_DIR}/samples;VOSTRIMAL_E2E_LIB=${PROJECT_SOURCE_DIR}/tests/e2e/lib.sh")
 endfunction()
 

@@ -21,6 +21,7 @@ Glyph glyphOf(Kind kind) {
     case Kind::EraseWord: return {u"\u2702\uFE0F", u"\u2702"};
     case Kind::EraseAll: return {u"\U0001F5D1\uFE0F", u"\u2716"};
     case Kind::Mute: return {u"\U0001F507", u"\u2205"};
+    case Kind::Speak: return {u"\U0001F508", u"\u266B"};
     case Kind::Print: return {u"\U0001F5A8\uFE0F", u"\u2399"};
     case Kind::Gaze: return {u"\U0001F441\uFE0F", u"\u25C9"};
     case Kind::BlackBackground: return {u"\u2B1B", u"\u25A0"};

@@ -8,7 +8,8 @@
 namespace ButtonPictures {
 
 enum class Kind {
-  Home, Back, ReadLast, Read, EraseLast, EraseWord, EraseAll, Mute, Print, Gaze, BlackBackground,
+  Home, Back, ReadLast, Read, EraseLast, EraseWord, EraseAll, Mute, Speak, Print, Gaze,
+  BlackBackground,
 };
 
 QIcon icon(Kind kind);

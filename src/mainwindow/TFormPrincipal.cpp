@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,17 +13,21 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/AtomicWrite.h"
+#include "activation/Activacio.h"
+#include "activation/RegistreEscrits.h"
+#include "activation/TBarraMissatges.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
+#include "mainwindow/HostActivacioPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
 #include "platform/x11/X11PointerButtons.h"
@@ -64,6 +67,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearControls();
   crearMenus();
   crearTimers();
+  crearActivacio();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
@@ -94,7 +98,10 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   resize(759, 593);
 }
 
-TFormPrincipal::~TFormPrincipal() = default;
+TFormPrincipal::~TFormPrincipal() {
+  // The text box outlives the message bar model while the window's children are destroyed.
+  EditEscriure->disconnect(this);
+}
 
 void TFormPrincipal::crearControls() {
   auto *central = new QWidget(this);
@@ -210,9 +217,7 @@ void TFormPrincipal::crearBarraDeBotons() {
   EditNumeroFitxesMissatges->setObjectName(QStringLiteral("EditNumeroFitxesMissatges"));
   EditNumeroFitxesMissatges->hide();
 
-  // "Llegir", "Última" and their menu item need a sound output.
-  SpeedButtonLlegir->setEnabled(hiHaSo_);
-  SpeedButtonLlegirUltimaParaula->setEnabled(hiHaSo_);
+  // Which commands of the bar are enabled is the message bar's state (aplicarBotonsMissatge).
 }
 
 void TFormPrincipal::crearMenus() {
@@ -253,10 +258,91 @@ void TFormPrincipal::crearTimers() {
   TimerMenuConvertirAWeb = namedTimer(this, "TimerMenuConvertirAWeb", 100);
   TimeraVeureSiSHaCarregatDades = namedTimer(this, "TimeraVeureSiSHaCarregatDades", 100);
   TimeraVeureSiSHaCarregatDades->setSingleShot(true);
+  // A coarse timer may fire up to 5 % early; choices must wait the full 100 ms.
+  TimeraVeureSiSHaCarregatDades->setTimerType(Qt::PreciseTimer);
   connect(TimeraVeureSiSHaCarregatDades, &QTimer::timeout, this,
           [this] { carregaAcabada_ = true; });
   TimerWindowsKey = namedTimer(this, "TimerWindowsKey", 500);
   TimerVesk = namedTimer(this, "TimerVesk", 500);
+}
+
+// --- Activation and the message bar -----------------------------------------------------------
+// Every access method ends in PlafonsSHaClicat; the button bar and the text box are commands of
+// the message bar. The model lives in TBarraMissatges; the widgets here follow its signals.
+
+void TFormPrincipal::crearActivacio() {
+  hostActivacio_ = std::make_unique<HostActivacioPrincipal>(*this);
+  barraMissatges_ = std::make_unique<TBarraMissatges>(plafo_);
+  activacio_ = std::make_unique<Activacio>(*hostActivacio_, *barraMissatges_, *TimerVesk);
+  connect(TimerVesk, &QTimer::timeout, this, [this] { activacio_->missatge().TimerVeskTimer(); });
+
+  using B = Activacio::Boto;
+  const std::pair<QToolButton *, B> botons[] = {
+      {SpeedButtonCasa, B::Casa},
+      {SpeedButtonAnterior, B::Anterior},
+      {SpeedButtonLlegirUltimaParaula, B::LlegirUltimaParaula},
+      {SpeedButtonLlegir, B::Llegir},
+      {SpeedButtonEsborraUltim, B::EsborraUltim},
+      {SpeedButtonEsborrarUltimaParaula, B::EsborrarUltimaParaula},
+      {SpeedButtonEsborrar, B::Esborrar},
+      {SpeedButtonNoParlar, B::NoParlar},
+      {SpeedButtonImprimir, B::Imprimir},
+  };
+  for (const auto &[button, boto] : botons) {
+    const B which = boto;
+    connect(button, &QToolButton::clicked, this, [this, which] { activacio_->BotoClicat(which); });
+  }
+
+  // The text box and the model's text follow each other.
+  connect(EditEscriure, &QPlainTextEdit::textChanged, this, [this] {
+    if (!sincronitzantText_)
+      barraMissatges_->setText(EditEscriure->toPlainText(), EditEscriure->textCursor().position());
+  });
+  connect(EditEscriure, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!sincronitzantText_) barraMissatges_->setPosicioCursor(EditEscriure->textCursor().position());
+  });
+  connect(barraMissatges_.get(), &TBarraMissatges::textCanviat, this, [this] {
+    sincronitzantText_ = true;
+    EditEscriure->setPlainText(barraMissatges_->Text());
+    QTextCursor cursor = EditEscriure->textCursor();
+    cursor.setPosition(qMin(barraMissatges_->PosicioCursor(),
+                            EditEscriure->document()->characterCount() - 1));
+    EditEscriure->setTextCursor(cursor);
+    sincronitzantText_ = false;
+  });
+  connect(barraMissatges_.get(), &TBarraMissatges::modeTextCanviat, this, [this](bool modeText) {
+    EditEscriure->setVisible(modeText);
+    if (modeText && PanelMissatges->height() > 0) EditEscriure->setFocus();
+  });
+  connect(barraMissatges_.get(), &TBarraMissatges::botonsCanviats, this,
+          &TFormPrincipal::aplicarBotonsMissatge);
+  connect(EditNumeroFitxesMissatges, &QLineEdit::editingFinished, this, [this] {
+    EditNumeroFitxesMissatges->setText(
+        barraMissatges_->CanviarMaxFitxes(EditNumeroFitxesMissatges->text()));
+  });
+  aplicarBotonsMissatge();
+}
+
+void TFormPrincipal::aplicarBotonsMissatge() {
+  using B = TBarraMissatges::Boto;
+  const std::pair<QToolButton *, B> botons[] = {
+      {SpeedButtonEsborraUltim, B::EsborraUltim},
+      {SpeedButtonEsborrarUltimaParaula, B::EsborrarUltimaParaula},
+      {SpeedButtonEsborrar, B::Esborrar},
+      {SpeedButtonImprimir, B::Imprimir},
+      {SpeedButtonLlegir, B::Llegir},
+      {SpeedButtonLlegirUltimaParaula, B::LlegirUltimaParaula},
+  };
+  for (const auto &[button, boto] : botons) button->setEnabled(barraMissatges_->Habilitat(boto));
+  const std::pair<const char *, B> menus[] = {{"MenuEsborrarMissatge", B::MenuEsborrarMissatge},
+                                              {"MenuLlegirMissatge", B::MenuLlegirMissatge}};
+  for (const auto &[name, boto] : menus)
+    if (QAction *action = findChild<QAction *>(QLatin1String(name)))
+      action->setEnabled(barraMissatges_->Habilitat(boto));
+}
+
+void TFormPrincipal::PlafonsSHaClicat(int column, int row) {
+  activacio_->PlafonsSHaClicat(column, row);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -269,20 +355,8 @@ void TFormPrincipal::FormClose() {
   shutDownDone_ = true;
 
   // The message log: the date and time, then what was written.
-  if (MenuDesarArxiuTextLoEscrit->isChecked()) {
-    const QString path = directoriPrograma_ + QStringLiteral("Escritos_Brisol.txt");
-    QString text;
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly)) text = TextEncoding::decodeUtf8OrWindows1252(in.readAll());
-    in.close();
-    if (!text.isEmpty()) text += QStringLiteral("\r\n");
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    text += locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
-            locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
-    text += EditEscriure->toPlainText() + QStringLiteral("\r\n");
-    AtomicWrite::replaceFile(path, text.toUtf8());
-  }
+  if (MenuDesarArxiuTextLoEscrit->isChecked())
+    RegistreEscrits(directoriPrograma_).Afegir(EditEscriure->toPlainText());
 
   DesarConfiguracio();
 }

@@ -18,7 +18,10 @@ class PointerButtons;
 class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 
+class Activacio;
 class FitxerConfiguracio;
+class HostActivacioPrincipal;
+class TBarraMissatges;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -96,6 +99,12 @@ class TFormPrincipal : public QMainWindow {
   void setSenseDialegObert(bool value) { senseDialegObert_ = value; }
   // True once the shut-down sequence has run (it runs at most once).
   bool tancat() const { return shutDownDone_; }
+  void setPucGuardarPosicioFinestra(bool value) { pucGuardarPosicioFinestra_ = value; }
+
+  // Choosing a cell, and the message bar (see crearActivacio).
+  void PlafonsSHaClicat(int column, int row);
+  TBarraMissatges *barraMissatges() { return barraMissatges_.get(); }
+  Activacio *activacio() { return activacio_.get(); }
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -178,6 +187,8 @@ class TFormPrincipal : public QMainWindow {
   void crearBarraDeBotons();
   void crearMenus();
   void crearTimers();
+  void crearActivacio();
+  void aplicarBotonsMissatge();
   void FormClose();
   void MenuObrirArxiuClick();
 
@@ -210,7 +221,9 @@ class TFormPrincipal : public QMainWindow {
   void GuardarPosicioAlFitxerPla();
 
   // TFormPrincipal_Carregar.cpp
-  bool CarregarDadesFitxerAntic(const QString &path);
+  bool CarregarDadesFitxerAntic(const QString &path, const QString &plafoMostrat);
+  void mostrarPlafo(const QString &path, const QRect &placement);
+  void acabarCarrega();
   QString textDelFitxer(const QString &path) const;
 
   // TFormPrincipal_Visualitzacio.cpp: the board display and its menu items.
@@ -248,4 +261,8 @@ class TFormPrincipal : public QMainWindow {
   TFormConvertirANouFormatPla2 *formConvertir_ = nullptr;
   QString fitxerConfiguracioTriat_;
   QString plafoPerReiniciar_;
+  std::unique_ptr<HostActivacioPrincipal> hostActivacio_;
+  std::unique_ptr<TBarraMissatges> barraMissatges_;
+  std::unique_ptr<Activacio> activacio_;
+  bool sincronitzantText_ = false;
 };

@@ -18,6 +18,8 @@
 #include "app/Tools.h"
 #include "app/WindowPlacement.h"
 #include "board/BoardFile.h"
+#include "board/BoardRecoding.h"
+#include "board/LegacyBoardReader.h"
 #include "board/FileNames.h"
 #include "mainwindow/TFormConvertirANouFormatPla2.h"
 #include "mainwindow/TFormPrincipal.h"
@@ -32,6 +34,7 @@ const QString kNoTrobo = QStringLiteral("No trobo aquest fitxer");
 const QString kWordWrap =
     QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb");
 const QString kEnviar = QStringLiteral("MenuEnviarTeclesAFinestraExterna");
+const QString kMaximitzar = QStringLiteral("MenuPlafoMAXIMIZED");
 const QString kFiltre = QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*.*)");
 
 QString noEsUnPlafo() {
@@ -80,11 +83,7 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
 
   // 2. Boards written in the ANSI code page: keep the old bytes beside it, then re-encode.
   const bool esPla = Tools::EsFitxerPla(pathDonat);
-  if (esPla && !Tools::TeMarcaUtf8(pathDonat)) {
-    const QString bak = pathDonat + QStringLiteral(".bak");
-    QFile::remove(bak);
-    if (QFile::copy(pathDonat, bak)) Tools::RecodificarAUtf8(pathDonat);
-  }
+  BoardRecoding::RecodificarSiCal(pathDonat);
 
   // 3.
   emit reiniciarPosicioEscaneig();
@@ -99,6 +98,7 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   carregaAcabada_ = false;
 
   // 6. The start of the stored path, not the bare name, is compared.
+  const QString plafoMostrat = plafo_.NomFitxerActual;
   if (!plafo_.NomFitxerActual.startsWith(QLatin1String("vostrimal_menu_")))
     nomFitxerAnterior_ = plafo_.NomFitxerActual;
 
@@ -116,7 +116,7 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   // 8.
   const BoardFile::ReadResult result = BoardFile::LlegirPla(plafo_, fitxerPla_, path);
   if (result == BoardFile::ReadResult::NotABoard) {
-    const bool shown = CarregarDadesFitxerAntic(path);
+    const bool shown = CarregarDadesFitxerAntic(path, plafoMostrat);
     plafo_.Carregant = false;  // 25.
     return shown;
   }
@@ -197,6 +197,21 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   }
   QApplication::processEvents();
 
+  // 16 to 23.
+  mostrarPlafo(path, WindowPlacement::DinsDeLaPantalla(placement.rect, entrada.pantalla));
+
+  // 24.
+  acabarCarrega();
+
+  // 25.
+  plafo_.Carregant = false;
+  return true;
+}
+
+// Steps 16 to 23 of a load, shared by the current-format and legacy paths: the board goes on
+// screen and the window to `placement` (already kept on the screen).
+void TFormPrincipal::mostrarPlafo(const QString &path, const QRect &placement) {
+  MessageBoxes &boxes = MessageBoxes::current();
   try {
     // 16. The message bar's height and the pictures (17, 19, 20) belong to the board display,
     // which lays the board out when it hears `plafoCarregat`.
@@ -209,7 +224,7 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
     emit plafoCarregat();
 
     // 21. The load's own placement goes through the tablet lock.
-    ColocarFinestra(WindowPlacement::DinsDeLaPantalla(placement.rect, entrada.pantalla));
+    ColocarFinestra(placement);
     emit calTornarAPosarElPlafo();
 
     // 22.
@@ -224,7 +239,10 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
     directoriActual_ = QFileInfo(path).absolutePath();
   }
 
-  // 24.
+}
+
+// Step 24 of a load, shared by the current-format and legacy paths.
+void TFormPrincipal::acabarCarrega() {
   hePassatLaPantallaInicial_ = true;
   if (menus_->isChecked(QStringLiteral("MenuLLegirPrimeraCasella"))) {
     while (hiHaSplash()) Tools::EsperarMs(200);
@@ -244,19 +262,97 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   menus_->setEnabled(QStringLiteral("MenuCanviarLaFont"), true);
   menus_->setEnabled(QStringLiteral("MenuCentrarcaptions"), true);
 
-  // 25.
-  plafo_.Carregant = false;
-  return true;
 }
 
-// The one place where a board that is not in the current format goes to the legacy reader
-// (`LegacyBoardReader::CarregarDadesFitxerAntic`), which reads and shows it and saves it in the
-// current format. Until that reader is part of this build, such a file is refused with the
-// not-a-board message and nothing is changed.
-bool TFormPrincipal::CarregarDadesFitxerAntic(const QString &path) {
-  Q_UNUSED(path);
-  MessageBoxes::current().Informacio(noEsUnPlafo());
-  return false;
+// A board that is not in the current format goes to the legacy reader, which reads it, shows it
+// through the hooks below and saves it in the current format. `plafoMostrat` is the board shown
+// before this load: a refused legacy file must not stay the "current board", or a later
+// single-key write of an editor would land in it.
+bool TFormPrincipal::CarregarDadesFitxerAntic(const QString &path, const QString &plafoMostrat) {
+  using Lector = LegacyBoardReader;
+  Lector::EstatFinestra estat;
+  estat.centrarCaptions = menus_->isChecked(QStringLiteral("MenuCentrarcaptions"));
+  estat.barraDeBotons = menus_->isChecked(QStringLiteral("MenuVeureBarraDeBotons"));
+  estat.barraMissatges = menus_->isChecked(QStringLiteral("MenuEscriureElMissatge"));
+  estat.wordWrap = menus_->isChecked(kWordWrap);
+  estat.missatgeEscrit = menus_->isChecked(QStringLiteral("MenuMissatgeEscrit"));
+  estat.escriureTextALlegir = menus_->isChecked(QStringLiteral("MenuEscriureTextALlegir"));
+  estat.enviarFinestraExterna = menus_->isChecked(kEnviar);
+  estat.maximitzar = menus_->isChecked(kMaximitzar);
+  estat.sempreVisible = menus_->isChecked(QStringLiteral("MenuSempreVisible"));
+  const QRect r = RectangleExterior();
+  estat.placement = Lector::Colocacio{r.left(), r.top(), r.width(), r.height()};
+  estat.noLlegirEstatBarres = menus_->isChecked(QStringLiteral("MenuNoLlegirEstatBarres"));
+  estat.sempreMaximitzat = menus_->isChecked(QStringLiteral("MenuSempreMaximitzat"));
+  estat.pantalla = midaPantalla();
+
+  Lector::Finestra f;
+  f.reiniciarPosicioEscaneig = [this] { emit reiniciarPosicioEscaneig(); };
+  f.carregaAcabada = [this](bool value) { carregaAcabada_ = value; };
+  // The previous board was taken at step 6 of the load, before the path of this one was
+  // stored; the reader's own copy would name the legacy board itself.
+  f.habilitarFontICentrar = [this] {
+    menus_->setEnabled(QStringLiteral("MenuCanviarLaFont"), true);
+    menus_->setEnabled(QStringLiteral("MenuCentrarcaptions"), true);
+  };
+  f.aplicarOpcio = [this](Lector::Opcio opcio, bool on) {
+    auto runIfDiffers = [this](const QString &item, bool value) {
+      if (menus_->isChecked(item) != value) menus_->run(item);
+    };
+    switch (opcio) {
+      case Lector::Opcio::CentrarCaptions:
+        menus_->setChecked(QStringLiteral("MenuCentrarcaptions"), on);
+        break;
+      case Lector::Opcio::BarraDeBotons:
+        menus_->setChecked(QStringLiteral("MenuVeureBarraDeBotons"), on);
+        PanelCommands->setVisible(on);
+        break;
+      case Lector::Opcio::BarraMissatges:
+        runIfDiffers(QStringLiteral("MenuEscriureElMissatge"), on);
+        break;
+      case Lector::Opcio::WordWrap:
+        runIfDiffers(kWordWrap, on);
+        break;
+      case Lector::Opcio::MissatgeEscrit:
+        if (menus_->isChecked(QStringLiteral("MenuMissatgeEscrit")) != on) {
+          ModeTextBarraMissatges(on);
+          emit modeBarraMissatgesCanviat(on);
+        }
+        menus_->setChecked(QStringLiteral("MenuMissatgeEscrit"), on);
+        break;
+      case Lector::Opcio::EnviarFinestraExterna:
+        runIfDiffers(kEnviar, on);
+        break;
+      case Lector::Opcio::Maximitzar:
+        if (on)
+          for (const char *item : MenuItemTable::positionItems())
+            menus_->setChecked(QString::fromUtf8(item), false);
+        menus_->setChecked(kMaximitzar, on);
+        break;
+      case Lector::Opcio::SempreVisible:
+        SempreAlDavant(on);
+        menus_->setChecked(QStringLiteral("MenuSempreVisible"), on);
+        break;
+    }
+  };
+  f.fontDeCaptions = [this](const CellFont &font) { valors_.FontDialog = font; };
+  f.prohibirGuardarPosicio = [this] { pucGuardarPosicioFinestra_ = false; };
+  f.mostrarPlafo = [this, &path](const Lector::Colocacio &c) {
+    mostrarPlafo(path, QRect(c.left, c.top, c.width, c.height));
+  };
+  f.acabarCarrega = [this] { acabarCarrega(); };
+  f.directoriActual = [this](const QString &folder) { directoriActual_ = folder; };
+  f.senseDialegObert = [this](bool value) { senseDialegObert_ = value; };
+
+  Lector reader(plafo_, fitxerPla_, std::move(f), estat);
+  const Lector::Resultat result = reader.CarregarDadesFitxerAntic(path);
+  if (result.estat != Lector::Estat::Convertit) {
+    plafo_.NomFitxerActual = plafoMostrat;
+    return false;
+  }
+  MemoPelFitxer->setPlainText(result.desat ? textDelFitxer(path)
+                                           : result.textTreball.join(QStringLiteral("\r\n")));
+  return true;
 }
 
 void TFormPrincipal::EscriureCaption() {

@@ -30,12 +30,22 @@ wait_probe() {
 }
 wait_probe menu_f5_shown no || e2e_fail "menu bar not shown at start"
 
-xdotool windowfocus "$win"; sleep 0.3; xdotool key F5
-wait_probe menu_f5_hidden yes || e2e_fail "F5 did not hide the menu bar"
+# A busy machine may drop a key sent while the window takes the focus: press again only when
+# nothing changed for a long while.
+press_f5_until() {
+  local shot=$1 want=$2 try
+  for try in 1 2 3; do
+    xdotool windowfocus --sync "$(e2e_wait_window "inici.pla")" 2>/dev/null || true
+    sleep 0.3
+    xdotool key F5
+    wait_probe "$shot" "$want" && return 0
+  done
+  return 1
+}
+press_f5_until menu_f5_hidden yes || e2e_fail "F5 did not hide the menu bar"
 handle=$(sed -n 's/^HANDLE FINESTRA=//p' "$VOSTRIMAL_HOME/vostrimal.ini" | tr -d '\r')
 win=$(e2e_wait_window "inici.pla")
 [ "$handle" = "$win" ] || e2e_fail "HANDLE FINESTRA $handle is not the window $win"
 
-xdotool windowfocus "$win"; sleep 0.3; xdotool key F5
-wait_probe menu_f5_restored no || e2e_fail "F5 did not bring the menu bar back"
+press_f5_until menu_f5_restored no || e2e_fail "F5 did not bring the menu bar back"
 echo "1 passed, 0 failed"

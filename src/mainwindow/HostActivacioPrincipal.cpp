@@ -1,0 +1,246 @@
+#include "mainwindow/HostActivacioPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTimer>
+#include <QToolButton>
+
+#include "activation/Activacio.h"
+#include "activation/FontMissatge.h"
+#include "app/Tools.h"
+#include "calculator/Calculadora.h"
+#include "mainwindow/ButtonPictures.h"
+#include "mainwindow/TFormPrincipal.h"
+#include "platform/Clipboard.h"
+#include "platform/SystemShell.h"
+#include "platform/serial/SerialPorts.h"
+#include "platform/x11/NumLock.h"
+#include "platform/x11/X11Windows.h"
+
+namespace {
+
+CellFont fontDeQFont(const QFont &font) {
+  CellFont out;
+  out.charset = 1;  // the default character set
+  out.name = font.family();
+  out.size = font.pointSize() > 0 ? font.pointSize() : 0;
+  out.height = font.pixelSize() > 0 ? -font.pixelSize() : -qRound(font.pointSizeF() * 96 / 72);
+  out.bold = font.bold();
+  out.italic = font.italic();
+  out.underline = font.underline();
+  out.strikeOut = font.strikeOut();
+  return out;
+}
+
+}  // namespace
+
+HostActivacioPrincipal::HostActivacioPrincipal(TFormPrincipal &form) : form_(form) {
+  rellotge_.start();
+  form_.EditEscriure->viewport()->installEventFilter(this);
+}
+
+// --- The board and the main window's state ---------------------------------------------------
+
+TPlafo &HostActivacioPrincipal::plafo() {
+  return form_.plafo();
+}
+bool HostActivacioPrincipal::CarregaAcabada() const {
+  return form_.CarregaAcabada();
+}
+bool HostActivacioPrincipal::HePassatLaPantallaInicial() const {
+  return form_.HePassatLaPantallaInicial();
+}
+bool HostActivacioPrincipal::HiHaSo() const {
+  return form_.HiHaSo();
+}
+QString HostActivacioPrincipal::DirectoriActual() const {
+  return form_.DirectoriActual();
+}
+QString HostActivacioPrincipal::DirectoriPrograma() const {
+  return form_.DirectoriPrograma();
+}
+QString HostActivacioPrincipal::NomFitxerAnterior() const {
+  return form_.NomFitxerAnterior();
+}
+void HostActivacioPrincipal::CarregarDades(const QString &path) {
+  form_.CarregarDades(path);
+}
+QString HostActivacioPrincipal::TextFitxerActual() const {
+  return form_.MemoPelFitxer->toPlainText();
+}
+void HostActivacioPrincipal::setTextFitxerActual(const QString &text) {
+  form_.MemoPelFitxer->setPlainText(text);
+}
+qint64 HostActivacioPrincipal::TicksMs() const {
+  return rellotge_.elapsed();
+}
+void HostActivacioPrincipal::EsperarMs(int ms) {
+  if (ms <= 0)
+    QCoreApplication::processEvents();
+  else
+    Tools::EsperarMs(ms);
+}
+
+// --- Menu options: the items are the window's actions, found by their names ------------------
+
+bool HostActivacioPrincipal::Marcat(const QString &menu) const {
+  const QAction *action = form_.findChild<QAction *>(menu);
+  return action && action->isChecked();
+}
+void HostActivacioPrincipal::Marcar(const QString &menu, bool checked) {
+  if (QAction *action = form_.findChild<QAction *>(menu)) action->setChecked(checked);
+}
+void HostActivacioPrincipal::ExecutarMenu(const QString &menu) {
+  if (QAction *action = form_.findChild<QAction *>(menu)) action->trigger();
+}
+
+// --- Main window ------------------------------------------------------------------------------
+
+void HostActivacioPrincipal::TancarFinestraPrincipal() {
+  form_.close();
+}
+void HostActivacioPrincipal::setTitol(const QString &title) {
+  form_.setWindowTitle(title);
+}
+void HostActivacioPrincipal::MostrarGlifParlar(bool parlar) {
+  form_.SpeedButtonNoParlar->setIcon(
+      ButtonPictures::icon(parlar ? ButtonPictures::Kind::Mute : ButtonPictures::Kind::Speak));
+}
+void HostActivacioPrincipal::setPucGuardarPosicioFinestra(bool allowed) {
+  form_.setPucGuardarPosicioFinestra(allowed);
+}
+bool HostActivacioPrincipal::BarraDeMenusVisible() const {
+  return form_.menuBar()->isVisible();
+}
+void HostActivacioPrincipal::PremerRetorn() {
+  QWidget *focus = QApplication::focusWidget();
+  if (!focus || focus->window() != &form_) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(focus, &press);
+  QApplication::sendEvent(focus, &release);
+}
+void HostActivacioPrincipal::DesarConfiguracio() {
+  form_.DesarConfiguracio();
+}
+void HostActivacioPrincipal::DesactivarBloqNum() {
+  NumLock::DesactivarBloqNum(Marcat(QStringLiteral("MenuNoDesactivarBloqNum")));
+}
+
+void HostActivacioPrincipal::AturarTimerEscaneig() {
+  form_.TimerEscaneig->stop();
+}
+void HostActivacioPrincipal::IniciarTimerEscaneig() {
+  form_.TimerEscaneig->start();
+}
+
+QString HostActivacioPrincipal::LlegirPortaretalls() {
+  return Clipboard::LlegirTextDelPortaretalls();
+}
+void HostActivacioPrincipal::CopiarAlPortaretalls(const QString &text) {
+  Clipboard::CopiarTextAlPortaretalls(text);
+}
+
+// --- Other windows, programs and devices ------------------------------------------------------
+
+quint64 HostActivacioPrincipal::BuscarFinestra(const QString &titlePart) {
+  return X11Windows::BuscarFinestra(titlePart);
+}
+bool HostActivacioPrincipal::EsFinestraPrincipal(quint64 window) {
+  return window == quint64(form_.winId());
+}
+bool HostActivacioPrincipal::ObrirAmbElSistema(const QString &file, const QString &parameters) {
+  return SystemShell::ObrirAmbElSistema(file, parameters);
+}
+bool HostActivacioPrincipal::IniciarPrograma(const QString &program, const QStringList &arguments) {
+  const QFileInfo info(program);
+  if (!info.isFile() || !info.isExecutable()) return false;
+  return QProcess::startDetached(info.absoluteFilePath(), arguments, info.absolutePath());
+}
+void HostActivacioPrincipal::EscriureAlPortSerie(const QByteArray &bytes) {
+  SerialPorts::EscriureAlPrimer(bytes);
+}
+
+QString HostActivacioPrincipal::Calcular(const QString &expression) {
+  return Calculadora::Calcular(expression);
+}
+
+// --- The text box: a click reads the message, a right press chooses its font -----------------
+
+bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != form_.EditEscriure->viewport()) return false;
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (Activacio *activacio = form_.activacio())
+      activacio->BotoClicat(Activacio::Boto::EditEscriure);
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, form_.EditEscriure->font(), &form_);
+    if (ok) {
+      form_.EditEscriure->setFont(font);
+      FontMissatge::Desar(form_.configuracio(), fontDeQFont(font));
+    }
+    return true;
+  }
+  return false;
+}
+
+// --- Not wired yet ----------------------------------------------------------------------------
+// These services belong to parts that are built separately (speech and sound, scanning and the
+// pointer modes, the receiving window, the cell editor, the guessing game, the predictor,
+// printing, the touch menus and the window options). Until each is wired here it
+// does nothing; the ones that answer a question answer "nothing there".
+
+void HostActivacioPrincipal::CanviarNoFocusable() {}
+void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {}
+void HostActivacioPrincipal::ReiniciarPosicioEscaneig() {}
+void HostActivacioPrincipal::RestaurarMarc(int, int) {}
+void HostActivacioPrincipal::setNoCanviarDeLloc(int, int) {}
+bool HostActivacioPrincipal::EscaneigALaFilaDelMissatge() const {
+  return false;
+}
+void HostActivacioPrincipal::ClickEnEscaneigAutomatic() {}
+void HostActivacioPrincipal::setLecturaPermesa(bool) {}
+bool HostActivacioPrincipal::ConsumirPressioCompletada() {
+  return false;
+}
+void HostActivacioPrincipal::LlegirSync(const QString &) {}
+void HostActivacioPrincipal::LlegirAsync(const QString &) {}
+void HostActivacioPrincipal::AturarSo() {}
+void HostActivacioPrincipal::ReproduirWav(const QString &, bool) {}
+bool HostActivacioPrincipal::ReproduirMp3(const QString &, bool) {
+  return false;
+}
+bool HostActivacioPrincipal::EnviarTecla(const TCasella &) {
+  return false;
+}
+void HostActivacioPrincipal::EnviarTeclaOText(const TCasella &, const QString &) {}
+void HostActivacioPrincipal::EnganxarImatge(int, int) {}
+void HostActivacioPrincipal::PortarFinestraExternaAlDavant() {}
+void HostActivacioPrincipal::PremerTecles(TeclaExterna) {}
+void HostActivacioPrincipal::PremerTeclaVirtual(int, bool) {}
+void HostActivacioPrincipal::AjustarFinestraReceptora() {}
+void HostActivacioPrincipal::TancarFinestraExterna() {}
+quint64 HostActivacioPrincipal::FinestraEnPrimerPla() {
+  return 0;
+}
+void HostActivacioPrincipal::TancarFinestra(quint64) {}
+void HostActivacioPrincipal::ObrirEditorCasella(int, int) {}
+void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
+void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
+void HostActivacioPrincipal::RutaPredictor(int, int) {}
+void HostActivacioPrincipal::NetejarCasellesPrediccio() {}
+void HostActivacioPrincipal::ReiniciarParaulaPredictor(bool) {}
+void HostActivacioPrincipal::AfegirAlDiccionari() {}
+void HostActivacioPrincipal::ImprimirMissatge() {}
+void HostActivacioPrincipal::MenuPerForms() {}
