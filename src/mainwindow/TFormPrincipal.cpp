@@ -68,6 +68,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearMenus();
   crearTimers();
   crearActivacio();
+  connectarBarraIClics();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),

@@ -229,6 +229,7 @@ class TFormPrincipal : public QMainWindow {
   // TFormPrincipal_Visualitzacio.cpp: the board display and its menu items.
   void crearPanellsVisualitzacio();
   void connectarVisualitzacio();
+  void connectarBarraIClics();
   void MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio);
 
   // TFormPrincipal_Configuracio.cpp

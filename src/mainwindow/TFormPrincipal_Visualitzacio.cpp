@@ -2,7 +2,10 @@
 // scanning marks, and the commands of the display menu items.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
+#include "activation/Activacio.h"
+#include "activation/TBarraMissatges.h"
 #include "display/ReglesOpcions.h"
 #include "display/TPanelFitxes.h"
 #include "display/TPanelLineaMarques.h"
@@ -61,6 +64,51 @@ void TFormPrincipal::connectarVisualitzacio() {
       continue;
     menus_->onRun(nom(item), [this, opcio = item.opcio] { MenuOpcioVisualitzacioClick(opcio); });
   }
+}
+
+void TFormPrincipal::connectarBarraIClics() {
+  // The message bar's slots show what the model holds; a slot's picture is a copy of the
+  // chosen cell's picture as it is shown.
+  ImatgesPlafo &imatges = PanelVostrimal->imatges();
+  connect(barraMissatges_.get(), &TBarraMissatges::fitxaAfegida, this,
+          [this, &imatges](int n, int column, int row) {
+            if (imatges.te(column, row))
+              imatges.posarImatge(n, 0, imatges.imatge(column, row),
+                                  imatges.midaPropia(column, row));
+            else
+              imatges.buidar(n, 0);
+            PanelVostrimal->setNumFitxes(barraMissatges_->NumFitxes());
+          });
+  connect(barraMissatges_.get(), &TBarraMissatges::fitxaEsborrada, this, [this, &imatges](int n) {
+    imatges.buidar(n, 0);
+    PanelVostrimal->setNumFitxes(barraMissatges_->NumFitxes());
+  });
+  connect(barraMissatges_.get(), &TBarraMissatges::barraBuidada, this, [this, &imatges] {
+    for (int n = 1; n <= TBarraMissatges::kFitxes; ++n) imatges.buidar(n, 0);
+    PanelVostrimal->setNumFitxes(0);
+  });
+  // The field takes the new number once the model has accepted it.
+  connect(barraMissatges_.get(), &TBarraMissatges::maxFitxesCanviat, PanelVostrimal, [this] {
+    QTimer::singleShot(0, PanelVostrimal, &TPanelVostrimal::CalcularGrandariaPlafons);
+  });
+
+  // The plain mouse path: a click on a caption or a picture chooses the cell, and so does a left
+  // press on a frame once the first board has been shown (frames get no click, so a cell is
+  // never chosen twice). The access methods that change this (scanning, the tablet and dwell
+  // modes) take these signals over when they are wired.
+  auto triar = [this](int column, int row) { activacio_->PlafonsSHaClicat(column, row); };
+  auto premerMarc = [this, triar](PuntCasella p, Qt::MouseButton button) {
+    if (button == Qt::LeftButton && p.element == ElementCasella::Marc && hePassatLaPantallaInicial_)
+      triar(p.columna, p.fila);
+  };
+  connect(PanelVostrimal, &TPanelVostrimal::clicCasella, this,
+          [triar](PuntCasella p) { triar(p.columna, p.fila); });
+  connect(PanelVostrimal, &TPanelVostrimal::mouseDownCasella, this,
+          [premerMarc](PuntCasella p, Qt::MouseButton button, QPoint) { premerMarc(p, button); });
+  connect(PanelFitxes, &TPanelFitxes::clicCasella, this,
+          [triar](PuntCasella p) { triar(p.columna, 0); });
+  connect(PanelFitxes, &TPanelFitxes::mouseDownCasella, this,
+          [premerMarc](PuntCasella p, Qt::MouseButton button, QPoint) { premerMarc(p, button); });
 }
 
 void TFormPrincipal::MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio) {

@@ -2,15 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ImatgesProva.h"
 #include "TestSupport.h"
+#include "activation/TBarraMissatges.h"
 #include "app/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "board/FitxerIniPla.h"
 #include "display/ColorTColor.h"
+#include "display/TPanelFitxes.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -250,6 +253,38 @@ TEST_F(PanelTest, PressesAndClicksNameTheCellAndElement) {
   click(QPoint(l.caselles[3][1].marc.rect.left, l.caselles[3][1].marc.rect.top + 20));
   EXPECT_EQ(clicks.size(), 2u);
   EXPECT_EQ(downs.back(), (PuntCasella{3, 1, ElementCasella::Marc}));
+}
+
+TEST_F(PanelTest, AChosenCellGoesIntoTheMessageBarWithItsPicture) {
+  ASSERT_TRUE(carregar());
+  // Choices within 100 ms of a load are refused.
+  QElapsedTimer wait;
+  wait.start();
+  while (!form->CarregaAcabada() && wait.elapsed() < 5000) QApplication::processEvents();
+  ASSERT_FALSE(form->PanelMissatges->isHidden());
+  const QPoint p = panel().layout().caselles[1][1].imatge.rect.qrect().center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, p, panel().mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&panel(), &event);
+  }
+  ASSERT_EQ(form->barraMissatges()->NumFitxes(), 1);
+  EXPECT_EQ(panel().NumFitxes(), 1);
+  const CasellaLayout &slot = panel().layout().caselles[1][0];
+  EXPECT_TRUE(slot.marc.visible);
+  EXPECT_EQ(slot.textCaption, QStringLiteral("Bo"));
+  ASSERT_TRUE(panel().imatges().te(1, 0));
+  // The slot is drawn: its frame in the cell's colour, the copied picture's blue square inside.
+  QImage bar = form->PanelFitxes->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(bar.pixelColor(slot.marc.rect.left, slot.marc.rect.top + 10), QColor(Qt::red));
+  EXPECT_EQ(bar.pixelColor(slot.imatge.rect.qrect().center()), QColor(Qt::blue));
+
+  // Erasing the message empties the slots.
+  form->barraMissatges()->EsborrarBarraMissatges();
+  EXPECT_EQ(panel().NumFitxes(), 0);
+  EXPECT_FALSE(panel().imatges().te(1, 0));
+  EXPECT_FALSE(panel().layout().caselles[1][0].marc.visible);
 }
 
 }  // namespace

@@ -25,4 +25,17 @@ for size in "" "1000 700" "640 900" "1270 560"; do
     fail "the board on the screen differs from its layout ($shot)"
   i=$((i + 1))
 done
+
+# Choosing the first cell puts it into the message bar, frame and picture. (A choice needs the
+# window in front; a busy machine may drop the click, so it is repeated until it shows.)
+read -r _ _ _ _ cx cy < <("$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" | grep '^cell 1,1')
+for attempt in 1 2 3; do
+  xdotool mousemove --sync "$cx" "$cy" click 1
+  sleep 1
+  shot=$(screenshot "board_display_chosen")
+  if "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" 1; then
+    break
+  fi
+  [ "$attempt" -lt 3 ] || fail "the chosen cell is not in the message bar ($shot)"
+done
 quit_program "$window"

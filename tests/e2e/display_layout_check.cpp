@@ -1,7 +1,9 @@
 // Checks a screenshot of the running program against the board layout: every cell's frame
 // where the layout puts it, in the cell's colour; nothing but background inside a frame except
 // in the caption's and the picture's rectangles; each loaded picture inside its box.
-// Usage: display_layout_check SCREENSHOT BOARD WINDOW_X WINDOW_Y WINDOW_WIDTH WINDOW_HEIGHT
+// Usage: display_layout_check SCREENSHOT BOARD WINDOW_X WINDOW_Y WINDOW_WIDTH WINDOW_HEIGHT [SLOTS]
+// With SLOTS (n > 0), the message bar must show the first n cells of the board as its symbols,
+// each with its frame and its picture. Prints where cell (1, 1)'s picture is on the screen.
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,13 +35,14 @@ void expect(bool ok, const char *what, int c, int r, int x, int y) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 7) {
+  if (argc != 7 && argc != 8) {
     std::fprintf(stderr, "usage: display_layout_check SHOT BOARD X Y W H\n");
     return 64;
   }
   const QImage shot = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
   const QString boardPath = QString::fromLocal8Bit(argv[2]);
   const QRect window(atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]));
+  const int symbols = argc == 8 ? atoi(argv[7]) : 0;
   TPlafo plafo;
   FitxerIniPla file;
   if (shot.isNull() ||
@@ -85,11 +88,22 @@ int main(int argc, char **argv) {
       cell.TeImatge = loaded.ok;
       mides[c][r] = loaded.ok ? loaded.midaPropia : QSize();
     }
+  // The symbols the message bar should hold: copies of the first cells.
+  for (int n = 1; n <= symbols; ++n) {
+    const TCasella &cell = plafo.casellaNumero(n);
+    TCasella &slot = plafo.casella(n, 0);
+    slot.Caption = cell.Caption;
+    slot.FrameCellColor = cell.FrameCellColor;
+    slot.Font = cell.Font;
+    mides[n][0] =
+        mides[TPlafo::ColumnaDeNumero(n, plafo.Columns)][TPlafo::FilaDeNumero(n, plafo.Columns)];
+  }
   EntradaLayout in;
   in.plafo = &plafo;
   in.midesImatges = &mides;
   in.opcions = o;
   in.barraMissatgesVisible = plafo.ShowMessageBar;
+  in.NumFitxes = symbols;
   in.client = QSize(window.right() + 1 - panel.x(), window.bottom() + 1 - panel.y());
   MesuraCaptionsQt mesura(plafo);
   const LayoutPlafo l = CalcularGrandariaPlafons(in, mesura);
@@ -137,13 +151,36 @@ int main(int argc, char **argv) {
                box.x(), box.y());
     }
   }
-  // The message bar: one row high, under the board, empty.
+  // The message bar: one row high, under the board; empty, or holding the first cells.
   if (plafo.ShowMessageBar) {
     const int top = plafo.Rows * l.AlcadaCasella;
-    for (int x = 2; x < in.client.width() - 2; x += 7)
-      expect(px(x, top + l.AlcadaCasella / 2) == fons, "message bar not empty", 0, 0, x,
-             top + l.AlcadaCasella / 2);
+    auto bar = [&](int x, int y) { return px(x, top + y); };
+    if (symbols == 0) {
+      for (int x = 2; x < in.client.width() - 2; x += 7)
+        expect(bar(x, l.AlcadaCasella / 2) == fons, "message bar not empty", 0, 0, x,
+               top + l.AlcadaCasella / 2);
+    }
+    for (int n = 1; n <= symbols; ++n) {
+      const CasellaLayout &s = l.caselles[n][0];
+      const RectLayout f = s.marc.rect;
+      const QColor frame = ColorTColor::aQColor(s.colorMarc);
+      for (int k = 0; k < o.GruixMarc; ++k) {
+        expect(bar(f.left + k, f.top + f.height / 2) == frame, "slot's left frame line", n, 0,
+               f.left + k, top + f.top + f.height / 2);
+        expect(bar(f.left + f.width / 2, f.top + f.height - 1 - k) == frame,
+               "slot's bottom frame line", n, 0, f.left + f.width / 2,
+               top + f.top + f.height - 1 - k);
+      }
+      const QRect box = s.imatge.rect.qrect();
+      int drawn = 0;
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) drawn += bar(x, y) != fons;
+      expect(drawn * 20 > box.width() * box.height(), "slot's picture missing", n, 0, box.x(),
+             top + box.y());
+    }
   }
+  const QPoint centre = l.caselles[1][1].imatge.rect.qrect().center() + panel;
+  std::printf("cell 1,1 picture at %d %d\n", centre.x(), centre.y());
   std::printf("%d checks, %d failed\n", checks, failures);
   return failures == 0 ? 0 : 1;
 }
