@@ -25,6 +25,7 @@
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
+#include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/HostActivacioPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -67,6 +68,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearMenus();
   crearTimers();
   crearActivacio();
+  connectarBarraIClics();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
@@ -129,9 +131,7 @@ void TFormPrincipal::crearControls() {
   crearBarraDeBotons();
   column->addWidget(PanelCommands);
 
-  PanelVostrimal = new QFrame(PanelFons);
-  PanelVostrimal->setObjectName(QStringLiteral("PanelVostrimal"));
-  PanelVostrimal->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PanelVostrimal = new TPanelVostrimal(plafo_, PanelFons);
   column->addWidget(PanelVostrimal, 1);
 
   PanelMissatges = new QFrame(PanelFons);
@@ -146,6 +146,7 @@ void TFormPrincipal::crearControls() {
   EditEscriure->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   EditEscriure->move(1, 1);
   EditEscriure->hide();
+  crearPanellsVisualitzacio();
 
   MemoPelFitxer = hiddenMemo(central, "MemoPelFitxer");
   MemoHtml = hiddenMemo(central, "MemoHtml");
@@ -243,6 +244,7 @@ void TFormPrincipal::crearMenus() {
     config_.Escriure(section, key, value);
   });
   connectarOrdres();
+  connectarVisualitzacio();
 }
 
 void TFormPrincipal::crearTimers() {
