@@ -181,6 +181,10 @@ void TFormPrincipal::crearBarraDeBotons() {
     button->setIcon(ButtonPictures::icon(kind));
     button->setIconSize(QSize(30, 30));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The longest captions ("Esborrar", "Imprimir") must fit the 50-pixel button whole.
+    QFont small = button->font();
+    small.setPixelSize(10);
+    button->setFont(small);
     button->setGeometry(5, 5, 50, 50);
     bar->addWidget(panel);
     if (panelOut) *panelOut = panel;
