@@ -23,6 +23,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fonts: captions, and the colour emoji the sample pictures are drawn from
   fonts-dejavu-core fonts-noto-color-emoji
+  # the standard PostScript fonts libwmf draws metafile text with
+  fonts-urw-base35
 )
 
 missing=()

@@ -25,6 +25,7 @@
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
+#include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/HostActivacioPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -78,7 +79,8 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearTimers();
   hiHaSo_ = audio_->available();
   crearActivacio();
-  // Part 1.4, step 24: the first cell is said or played after a load when so configured.
+  connectarBarraIClics();
+  // The first cell is said or played after a load when so configured.
   connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
 
@@ -143,9 +145,7 @@ void TFormPrincipal::crearControls() {
   crearBarraDeBotons();
   column->addWidget(PanelCommands);
 
-  PanelVostrimal = new QFrame(PanelFons);
-  PanelVostrimal->setObjectName(QStringLiteral("PanelVostrimal"));
-  PanelVostrimal->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PanelVostrimal = new TPanelVostrimal(plafo_, PanelFons);
   column->addWidget(PanelVostrimal, 1);
 
   PanelMissatges = new QFrame(PanelFons);
@@ -160,6 +160,7 @@ void TFormPrincipal::crearControls() {
   EditEscriure->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   EditEscriure->move(1, 1);
   EditEscriure->hide();
+  crearPanellsVisualitzacio();
 
   MemoPelFitxer = hiddenMemo(central, "MemoPelFitxer");
   MemoHtml = hiddenMemo(central, "MemoHtml");
@@ -194,6 +195,10 @@ void TFormPrincipal::crearBarraDeBotons() {
     button->setIcon(ButtonPictures::icon(kind));
     button->setIconSize(QSize(30, 30));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The longest captions ("Esborrar", "Imprimir") must fit the 50-pixel button whole.
+    QFont small = button->font();
+    small.setPixelSize(10);
+    button->setFont(small);
     button->setGeometry(5, 5, 50, 50);
     bar->addWidget(panel);
     if (panelOut) *panelOut = panel;
@@ -257,6 +262,7 @@ void TFormPrincipal::crearMenus() {
     config_.Escriure(section, key, value);
   });
   connectarOrdres();
+  connectarVisualitzacio();
 }
 
 void TFormPrincipal::crearTimers() {

@@ -10,6 +10,10 @@
 #include "board/TPlafo.h"
 
 class MenuRegistry;
+enum class OpcioVisualitzacio;
+class TPanelFitxes;
+class TPanelLineaMarques;
+class TPanelVostrimal;
 class PointerButtons;
 class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
@@ -129,7 +133,9 @@ class TFormPrincipal : public QMainWindow {
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  QFrame *PanelVostrimal = nullptr;
+  TPanelVostrimal *PanelVostrimal = nullptr;  // the board: draws the cells (a QFrame)
+  TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
+  TPanelLineaMarques *PanelLineaMarques = nullptr;  // the scanning marks in PanelLinea
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;
   QPlainTextEdit *MemoPelFitxer = nullptr;
@@ -227,6 +233,12 @@ class TFormPrincipal : public QMainWindow {
   void mostrarPlafo(const QString &path, const QRect &placement);
   void acabarCarrega();
   QString textDelFitxer(const QString &path) const;
+
+  // TFormPrincipal_Visualitzacio.cpp: the board display and its menu items.
+  void crearPanellsVisualitzacio();
+  void connectarVisualitzacio();
+  void connectarBarraIClics();
+  void MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio);
 
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();

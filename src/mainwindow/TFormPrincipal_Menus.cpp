@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/FitxerConfiguracio.h"
+#include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuItemTable.h"
 #include "menus/MenuRegistry.h"

@@ -204,7 +204,7 @@ const Item kItems[] = {
      true,
      nullptr,
      {V, "NO MOSTRAR MARCS", SIa}},
-    {"MenuImatgeProporcional", "MenuOpcions", K::Check, "Imatge proporcional"},
+    {"MenuImatgeProporcional", "MenuOpcions", K::Check, "Imatge proporcional", true},
     {"MenuAdaptarImatges", "MenuOpcions", K::Check, "Adaptar ima&tges", true},
     {"MenuCaptionsASota", "MenuOpcions", K::Check, "Captions a sota", true},
     {"MenuNoMostrarCaptions", "MenuOpcions", K::Check, "No mostrar captions"},

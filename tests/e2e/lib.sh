@@ -15,28 +15,18 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  echo "--- program output" >&2; cat "$E2E_TMP/vostrimal.log" >&2 2>/dev/null || true
+  echo "--- X server ($DISPLAY, pid ${XSERVER_PID:-none}, $(kill -0 "${XSERVER_PID:-0}" 2>/dev/null && echo alive || echo gone))" >&2
+  cat "$E2E_TMP/xvfb.log" >&2 2>/dev/null || true
   exit 1
 }
 
-# Starts Xvfb on a display it picks itself (so tests running in parallel never share one) and
-# exports DISPLAY.
+# Starts a private X server and exports DISPLAY.
 start_x() {
-  local fifo="$E2E_TMP/displayfd" n="" i
-  : >"$fifo"
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  for i in $(seq 1 100); do
-    n=$(tr -dc '0-9' <"$fifo")
-    [ -n "$n" ] && break
-    sleep 0.05
-  done
-  [ -n "$n" ] || fail "no X server could be started"
-  export DISPLAY=":$n"
-  for i in $(seq 1 50); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "the X server on $DISPLAY does not answer"
+  source "$(dirname "$VOSTRIMAL_E2E_LIB")/xserver.sh"
+  XSERVER_LOG="$E2E_TMP/xvfb.log"
+  xserver_start "${E2E_SCREEN:-1280x1024x24}" || fail "no X server could be started"
+  E2E_PIDS+=($XSERVER_PID)
 }
 
 # Starts the program with the given arguments; its folder for configuration is $VOSTRIMAL_HOME.

@@ -22,24 +22,20 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_start_display() {
-  # Xvfb picks a free display itself and writes its number to the file.
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    if [ -s "$E2E_TMP/display" ]; then
-      export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    sleep 0.1
-  done
-  echo "Xvfb did not start" >&2
-  return 1
+  source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+  XSERVER_LOG="$E2E_TMP/xvfb.log"
+  if ! xserver_start 1920x1080x24; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  XVFB_PID=$XSERVER_PID
 }
 
 # Starts the program with the arguments; its output goes to $E2E_TMP/program.log. Until a
 # speech engine has been chosen the program asks for one with its speech window, which these
 # tests close as a user would (Escape keeps the first voice).
 e2e_start_program() {
+  kill -0 "$XVFB_PID" 2>/dev/null || { echo "X server $XVFB_PID on $DISPLAY has gone" >&2; cat "$E2E_TMP/xvfb.log" >&2; }
   "$VOSTRIMAL_BIN/vostrimal" "$@" >>"$E2E_TMP/program.log" 2>&1 &
   E2E_PIDS+=($!)
   e2e_close_speech_window $! &

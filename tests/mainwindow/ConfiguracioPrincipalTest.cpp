@@ -67,7 +67,8 @@ const char *const kRoundTrip[] = {
     "MenuDesactivarEsborrar",
     "MenuDesactivarImprimir",
     "MenuEnEscaneigNomesMostrarCasellaActiva",
-    "MenuDesapareixerElCursor",
+    // ("MenuDesapareixerElCursor" is left out: "Treure el cursor en  les caselles", read later,
+    // unticks it when it runs.)
     "MenuLLegirPrimeraCasella",
     "MenuColorFonsDibuixosNoTransparent",
     "MenuColorFonsPlafoIgualQueEl1rMarc",

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "board/TPlafo.h"
+#include "display/MesuraCaptions.h"
+#include "display/TextCaption.h"
+
+// Measures and draws captions with each cell's own font. Each cell keeps its text shaped
+// until its text or font changes, so layouts and paints shape nothing again.
+class MesuraCaptionsQt : public MesuraCaptions {
+ public:
+  explicit MesuraCaptionsQt(const TPlafo &plafo) : plafo_(plafo) {}
+  int alcada(int column, int row, const QString &text, int width, bool wordWrap) const override;
+  void pintar(QPainter &p, int column, int row, const QString &text, const QRect &rect,
+              bool centrat, bool wordWrap, const QColor &color) const;
+
+ private:
+  struct Entrada {
+    CellFont cellFont;
+    QString text;
+    std::unique_ptr<TextCaption> caption;
+  };
+  TextCaption &caption(int column, int row, const QString &text) const;
+
+  const TPlafo &plafo_;
+  mutable std::array<std::array<Entrada, TPlafo::kMaxGrid + 1>, TPlafo::kMaxGrid + 1> cache_;
+};

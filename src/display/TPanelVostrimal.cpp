@@ -1,0 +1,200 @@
+#include "display/TPanelVostrimal.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "board/FileNames.h"
+#include "display/CarregadorImatges.h"
+#include "display/ImatgesInici.h"
+#include "display/PintorPlafo.h"
+
+TPanelVostrimal::TPanelVostrimal(TPlafo &plafo, QWidget *parent)
+    : QFrame(parent), plafo_(plafo), imatges_(std::make_unique<ImatgesPlafo>()), mesura_(plafo) {
+  setObjectName(QStringLiteral("PanelVostrimal"));
+  setFrameStyle(QFrame::NoFrame);  // the lowered edge is drawn with the cells
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(imatges_.get(), &ImatgesPlafo::imatgeCanviada, this, [this](int c, int r) {
+    if (r >= 1) update(layout_.caselles[c][r].imatge.rect.qrect());
+  });
+  posarImatgesInici();
+}
+
+TPanelVostrimal::~TPanelVostrimal() = default;
+
+void TPanelVostrimal::posarImatgesInici() {
+  // Until a board is loaded the 2 x 2 grid shows the program's own four pictures.
+  const auto logos = ImatgesInici::crear();
+  imatges_->posarImatge(1, 1, logos[0]);
+  imatges_->posarImatge(2, 1, logos[1]);
+  imatges_->posarImatge(1, 2, logos[2]);
+  imatges_->posarImatge(2, 2, logos[3]);
+}
+
+void TPanelVostrimal::setBarraMissatges(QWidget *panelMissatges) {
+  if (barraMissatges_) barraMissatges_->removeEventFilter(this);
+  barraMissatges_ = panelMissatges;
+  if (barraMissatges_) barraMissatges_->installEventFilter(this);
+}
+
+void TPanelVostrimal::setBarraBotons(QWidget *panelCommands) {
+  if (barraBotons_) barraBotons_->removeEventFilter(this);
+  barraBotons_ = panelCommands;
+  if (barraBotons_) barraBotons_->installEventFilter(this);
+}
+
+void TPanelVostrimal::setLlegirOpcions(std::function<void(OpcionsVisualitzacio &)> llegir) {
+  llegirOpcions_ = std::move(llegir);
+}
+
+void TPanelVostrimal::setNumFitxes(int n) {
+  numFitxes_ = std::clamp(n, 0, TPlafo::kMaxGrid);
+  CalcularGrandariaPlafons();
+}
+
+void TPanelVostrimal::setEscaneigAutomatic(bool on) {
+  escaneig_ = on;
+  CalcularGrandariaPlafons();
+}
+
+OpcionsVisualitzacio TPanelVostrimal::opcions() const {
+  OpcionsVisualitzacio o;
+  if (llegirOpcions_) llegirOpcions_(o);
+  return o;
+}
+
+QSize TPanelVostrimal::limitImatges() const {
+  // No cell box can be larger than the largest screen divided by the grid.
+  QSize screen(1920, 1080);
+  qreal dpr = 1.0;
+  for (QScreen *s : QGuiApplication::screens()) {
+    screen = screen.expandedTo(s->size());
+    dpr = std::max(dpr, s->devicePixelRatio());
+  }
+  const int columns = std::clamp(plafo_.Columns, 1, TPlafo::kMaxGrid);
+  const int rows = std::clamp(plafo_.Rows, 1, TPlafo::kMaxGrid);
+  return QSize(int(screen.width() * dpr / columns), int(screen.height() * dpr / rows));
+}
+
+void TPanelVostrimal::CarregarImatges(const QString &directori) {
+  directori_ = directori;
+  const OpcionsVisualitzacio o = opcions();
+  OpcionsCarrega carrega;
+  carrega.accelerarJpeg = o.AccelerarCarregaJpeg;
+  carrega.transparent = !o.ColorFonsDibuixosNoTransparent;
+  carrega.limit = limitImatges();
+  imatges_->setTransparent(carrega.transparent);
+
+  QStringList paths;
+  std::vector<std::pair<int, int>> cells;
+  for (int c = 1; c <= TPlafo::kMaxGrid; ++c) {
+    for (int r = 1; r <= TPlafo::kMaxGrid; ++r) {
+      imatges_->buidar(c, r);
+      TCasella &cell = plafo_.casella(c, r);
+      cell.TeImatge = false;
+      if (c > plafo_.Columns || r > plafo_.Rows || cell.Picture.isEmpty()) continue;
+      paths << FileNames::resolve(cell.Picture, directori);
+      cells.emplace_back(c, r);
+    }
+  }
+  std::vector<ImatgeCarregada> loaded = CarregadorImatges::carregar(paths, carrega);
+  for (size_t i = 0; i < loaded.size(); ++i) {
+    const auto [c, r] = cells[i];
+    plafo_.casella(c, r).TeImatge = loaded[i].ok;
+    imatges_->posar(c, r, std::move(loaded[i]));
+  }
+}
+
+void TPanelVostrimal::RecarregarImatges() {
+  if (plafo_.NomFitxerActual.isEmpty()) return;  // the start-up pictures are not from files
+  CarregarImatges(directori_);
+}
+
+void TPanelVostrimal::CalcularGrandariaPlafons() {
+  if (enLayout_) return;
+  enLayout_ = true;
+  EntradaLayout in;
+  in.plafo = &plafo_;
+  const MidesImatges mides = imatges_->mides();
+  in.midesImatges = &mides;
+  in.opcions = opcions();
+  const bool barra = barraMissatges_ && !barraMissatges_->isHidden();
+  in.barraMissatgesVisible = barra;
+  // With the bar at height 0 the board panel would reach down over it.
+  in.client = QSize(width(), height() + (barra ? barraMissatges_->height() : 0));
+  in.NumFitxes = numFitxes_;
+  in.barraBotonsVisible = barraBotons_ && !barraBotons_->isHidden();
+  in.alcadaBarraBotons = in.barraBotonsVisible ? barraBotons_->height() : 0;
+  in.escaneigAutomatic = escaneig_;
+  const LayoutPlafo previous = layout_;
+  layout_ = ::CalcularGrandariaPlafons(in, mesura_);
+  if (!layout_.marquesCalculades) {
+    layout_.marques = previous.marques;
+    layout_.marquesCalculades = previous.marquesCalculades;
+  }
+  if (barra && layout_.alcadaBarraMissatges >= 0 &&
+      barraMissatges_->height() != layout_.alcadaBarraMissatges)
+    barraMissatges_->setFixedHeight(layout_.alcadaBarraMissatges);
+  update();
+  enLayout_ = false;
+  emit layoutCalculat();
+}
+
+PuntCasella TPanelVostrimal::casellaEn(QPoint p) const {
+  return CasellaEnPunt(layout_, plafo_.Columns, plafo_.Rows, p, false);
+}
+
+void TPanelVostrimal::aplicarCursor(bool treure) {
+  if (treure)
+    setCursor(Qt::BlankCursor);
+  else
+    unsetCursor();
+}
+
+void TPanelVostrimal::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
+                           devicePixelRatioF());
+}
+
+void TPanelVostrimal::resizeEvent(QResizeEvent *event) {
+  QFrame::resizeEvent(event);
+  CalcularGrandariaPlafons();
+}
+
+bool TPanelVostrimal::eventFilter(QObject *watched, QEvent *event) {
+  // Showing or hiding a bar changes the room the board has; lay out once the window's own
+  // layout has moved the panels.
+  if ((watched == barraMissatges_ || watched == barraBotons_) &&
+      (event->type() == QEvent::Show || event->type() == QEvent::Hide) && !layoutPendent_) {
+    layoutPendent_ = true;
+    QTimer::singleShot(0, this, [this] {
+      layoutPendent_ = false;
+      CalcularGrandariaPlafons();
+    });
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+void TPanelVostrimal::mousePressEvent(QMouseEvent *event) {
+  premut_ = casellaEn(event->position().toPoint());
+  emit mouseDownCasella(premut_, event->button(), event->globalPosition().toPoint());
+}
+
+void TPanelVostrimal::mouseReleaseEvent(QMouseEvent *event) {
+  const PuntCasella punt = casellaEn(event->position().toPoint());
+  emit mouseUpCasella(punt, event->button(), event->globalPosition().toPoint());
+  const bool clicable =
+      punt.element == ElementCasella::Caption || punt.element == ElementCasella::Imatge;
+  if (event->button() == Qt::LeftButton && clicable && punt == premut_) emit clicCasella(punt);
+  premut_ = {};
+}
+
+void TPanelVostrimal::mouseMoveEvent(QMouseEvent *event) {
+  emit mouseMoveCasella(casellaEn(event->position().toPoint()), event->globalPosition().toPoint());
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QFrame>
+#include <QPoint>
+#include <functional>
+#include <memory>
+
+#include "board/TPlafo.h"
+#include "display/ImatgesPlafo.h"
+#include "display/LayoutPlafo.h"
+#include "display/MesuraCaptionsQt.h"
+#include "display/OpcionsVisualitzacio.h"
+
+// The board panel: draws every cell of the loaded board from the layout's rectangles and tells
+// which cell, and which of its frame, caption or picture, the pointer is on. One widget stands
+// for all the per-cell controls; it is created once and lives as long as the main window.
+class TPanelVostrimal : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TPanelVostrimal(TPlafo &plafo, QWidget *parent = nullptr);
+  ~TPanelVostrimal() override;
+
+  // The panels the layout reads or sizes: the message bar (given the height of one row when
+  // shown) and the button bar (the scanning marks start below it).
+  void setBarraMissatges(QWidget *panelMissatges);
+  void setBarraBotons(QWidget *panelCommands);
+  // Fills the options the layout reads: the display menu's ticks and the sizes and colour from
+  // the configuration. Asked before every layout and paint.
+  void setLlegirOpcions(std::function<void(OpcionsVisualitzacio &)> llegir);
+
+  // The message bar's symbols and the scanning state, as the layout needs them.
+  void setNumFitxes(int n);
+  int NumFitxes() const { return numFitxes_; }
+  void setEscaneigAutomatic(bool on);
+
+  // The options now in force.
+  OpcionsVisualitzacio opcions() const;
+
+  // Loads the pictures of the grid's cells from the board's folder, in parallel, and sets each
+  // cell's TeImatge; returns when all are loaded. Cells outside the grid lose their pictures.
+  void CarregarImatges(const QString &directori);
+  // Draws the loaded pictures again after the transparency option changed.
+  void RecarregarImatges();
+  // The layout; runs on every resize, load and option change.
+  void CalcularGrandariaPlafons();
+  const LayoutPlafo &layout() const { return layout_; }
+
+  ImatgesPlafo &imatges() { return *imatges_; }
+  const MesuraCaptionsQt &captions() const { return mesura_; }
+  TPlafo &plafo() { return plafo_; }
+
+  // The cell element under a point of this panel.
+  PuntCasella casellaEn(QPoint p) const;
+  // The pointer over the board: none when `treure`.
+  void aplicarCursor(bool treure);
+
+ signals:
+  // After every layout (the message bar, its text box and the scanning marks follow it).
+  void layoutCalculat();
+  void mouseDownCasella(PuntCasella punt, Qt::MouseButton button, QPoint global);
+  void mouseUpCasella(PuntCasella punt, Qt::MouseButton button, QPoint global);
+  void mouseMoveCasella(PuntCasella punt, QPoint global);
+  // A left click on a caption or a picture (frames get no click: their press chooses).
+  void clicCasella(PuntCasella punt);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  QSize limitImatges() const;
+  void posarImatgesInici();
+
+  TPlafo &plafo_;
+  std::unique_ptr<ImatgesPlafo> imatges_;
+  MesuraCaptionsQt mesura_;
+  LayoutPlafo layout_;
+  std::function<void(OpcionsVisualitzacio &)> llegirOpcions_;
+  QWidget *barraMissatges_ = nullptr;
+  QWidget *barraBotons_ = nullptr;
+  int numFitxes_ = 0;
+  bool escaneig_ = false;
+  bool enLayout_ = false;
+  bool layoutPendent_ = false;
+  QString directori_;
+  PuntCasella premut_;
+};

@@ -1,0 +1,62 @@
+#include "display/TextCaption.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/FontCasella.h"
+
+TextCaption::TextCaption(const QString &text, const QFont &font) : font_(font), metrics_(font) {
+  espai_ = metrics_.horizontalAdvance(u' ');
+  if (text.isEmpty()) return;
+  for (const QString &paragraph : FontCasella::textPerMostrar(text).split(u'\n')) {
+    std::vector<Paraula> words;
+    for (const QString &word : paragraph.split(u' '))
+      words.push_back({word, metrics_.horizontalAdvance(word)});
+    paragrafs_.push_back(std::move(words));
+  }
+}
+
+void TextCaption::disposar(int width, bool wordWrap) {
+  if (width == width_ && wordWrap == wordWrap_) return;
+  width_ = width;
+  wordWrap_ = wordWrap;
+  linies_.clear();
+  for (const std::vector<Paraula> &words : paragrafs_) {
+    Linia line{words.front().text, words.front().amplada};
+    for (size_t i = 1; i < words.size(); ++i) {
+      const qreal together = line.amplada + espai_ + words[i].amplada;
+      if (wordWrap && together > width) {
+        linies_.push_back(line);
+        line = {words[i].text, words[i].amplada};
+      } else {
+        line.text += u' ' + words[i].text;
+        line.amplada = together;
+      }
+    }
+    linies_.push_back(line);
+  }
+  const qreal n = qreal(linies_.size());
+  alcada_ =
+      linies_.empty() ? 0 : int(std::ceil(n * metrics_.height() + (n - 1) * metrics_.leading()));
+}
+
+int TextCaption::alcada(int width, bool wordWrap) {
+  disposar(width, wordWrap);
+  return alcada_;
+}
+
+void TextCaption::pintar(QPainter &p, const QRect &rect, bool centrat, bool wordWrap,
+                         const QColor &color) {
+  disposar(rect.width(), wordWrap);
+  p.save();
+  p.setClipRect(rect, Qt::IntersectClip);
+  p.setFont(font_);
+  p.setPen(color);
+  qreal top = rect.top();
+  for (const Linia &line : linies_) {
+    const qreal x = centrat ? std::floor((rect.width() - line.amplada) / 2) : 0;
+    p.drawText(QPointF(rect.left() + x, top + metrics_.ascent()), line.text);
+    top += metrics_.height() + metrics_.leading();
+  }
+  p.restore();
+}

@@ -1,0 +1,29 @@
+# Sourced by the end-to-end helpers: starts a private Xvfb and exports DISPLAY.
+# The display number is chosen at random in a high range and the server is only trusted once
+# its lock file names its own process: tests running at the same time, or a server left on a
+# low display by something else, can then never be mistaken for ours.
+# -noreset: without it the server resets when its last client leaves (our own readiness check
+# is such a client) and refuses connections while it does.
+# Usage: xserver_start GEOMETRY; sets XSERVER_PID.
+xserver_start() {
+  local geometry=$1 attempt n i
+  for attempt in $(seq 1 20); do
+    n=$((200 + RANDOM % 700))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "$geometry" -nolisten tcp -noreset >"${XSERVER_LOG:-/dev/null}" 2>&1 &
+    XSERVER_PID=$!
+    for i in $(seq 1 50); do
+      if [ -f "/tmp/.X$n-lock" ] && [ "$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XSERVER_PID" ] \
+         && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$XSERVER_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$XSERVER_PID" 2>/dev/null || true
+    wait "$XSERVER_PID" 2>/dev/null || true
+  done
+  return 1
+}
