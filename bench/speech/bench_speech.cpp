@@ -55,8 +55,7 @@ void BM_SpeechFirstSample(benchmark::State &state) {
     parla.LlegirAsync(QStringLiteral("bon dia, com estàs?"));
     std::unique_lock lock(mutex);
     handed.wait_for(lock, std::chrono::seconds(5), [&] { return first.has_value(); });
-    const double seconds =
-        first ? std::chrono::duration<double>(*first - start).count() : 5.0;
+    const double seconds = first ? std::chrono::duration<double>(*first - start).count() : 5.0;
     lock.unlock();
     parla.CallarAsync();
     while (engine.speaking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -209,9 +209,10 @@ bool HostActivacioPrincipal::ReproduirMp3(const QString &file, bool esperar) {
 }
 
 // --- Not wired yet ----------------------------------------------------------------------------
-// These services belong to parts that are built separately (scanning and the pointer modes, the receiving window, the cell editor, the guessing game, the predictor,
-// printing, the touch menus and the window options). Until each is wired here it
-// does nothing; the ones that answer a question answer "nothing there".
+// These services belong to parts that are built separately (scanning and the pointer modes, the
+// receiving window, the cell editor, the guessing game, the predictor, printing, the touch menus
+// and the window options). Until each is wired here it does nothing; the ones that answer a
+// question answer "nothing there".
 
 void HostActivacioPrincipal::CanviarNoFocusable() {}
 void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {}

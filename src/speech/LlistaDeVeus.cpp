@@ -3,7 +3,7 @@
 #include "speech/ReglesDeVeu.h"
 
 void LlistaDeVeus::Omplir(const QStringList &veusMsp, const QStringList &veusSapi, bool upcTv,
-                         bool euskera) {
+                          bool euskera) {
   entrades_ = veusMsp;
   for (const QString &veu : veusSapi) entrades_ << QStringLiteral("SAPI - ") + veu;
   numMsp_ = static_cast<int>(veusMsp.size());

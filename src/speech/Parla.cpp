@@ -38,8 +38,8 @@ Parla::Motors Parla::MotorsDelSistema(AudioOutput &output, const QString &direct
                                       const QString &directoriPrograma, const QString &llengua) {
   Motors motors;
   const QString language = ReglesDeVeu::LlenguaDeParla(llengua);
-  motors.msp = std::make_unique<EspeakVoices>(output, language,
-                                              ReglesDeVeu::LlenguaDeReserva(language));
+  motors.msp =
+      std::make_unique<EspeakVoices>(output, language, ReglesDeVeu::LlenguaDeReserva(language));
   motors.sapi = std::make_unique<SpeechDispatcherVoices>(
       QDir(directoriPrograma).filePath(QStringLiteral("vostrimal-speechd-voices.txt")));
   motors.upcTv =
@@ -186,9 +186,13 @@ void Parla::EscriureEsticLlegint(bool value) {
   config_.Escriure(kTts, kEsticLlegint, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void Parla::LlegirSync(const QString &text) { Llegir(text, Espera::Sync); }
+void Parla::LlegirSync(const QString &text) {
+  Llegir(text, Espera::Sync);
+}
 
-void Parla::LlegirAsync(const QString &text) { Llegir(text, Espera::Async); }
+void Parla::LlegirAsync(const QString &text) {
+  Llegir(text, Espera::Async);
+}
 
 void Parla::Llegir(const QString &original, Espera espera) {
   // 1. The Basque program: the caller waits for it on both paths; no exceptions, no flag.
@@ -250,4 +254,6 @@ void Parla::ReproduirOLlegir(const QString &text) {
     DirSync(text);
 }
 
-void Parla::AturarSo() { so_.AturarSo(); }
+void Parla::AturarSo() {
+  so_.AturarSo();
+}

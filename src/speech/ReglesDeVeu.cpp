@@ -10,7 +10,9 @@ int VelocitatUpcTv(int posicio) {
   return (posicio + 10) * 10;
 }
 
-QString PrepararText(const QString &text) { return Tools::SaltsAEspais(text).toLower(); }
+QString PrepararText(const QString &text) {
+  return Tools::SaltsAEspais(text).toLower();
+}
 
 const std::array<VeuUpcTv, 4> &VeusUpcTv() {
   static const std::array<VeuUpcTv, 4> veus{{
@@ -22,7 +24,9 @@ const std::array<VeuUpcTv, 4> &VeusUpcTv() {
   return veus;
 }
 
-QString EntradaEuskera() { return QStringLiteral("Euskera - AhoTTS"); }
+QString EntradaEuskera() {
+  return QStringLiteral("Euskera - AhoTTS");
+}
 
 QString LlenguaDeParla(const QString &llengua) {
   struct Parella {
@@ -30,8 +34,8 @@ QString LlenguaDeParla(const QString &llengua) {
     const char *language;
   };
   static const Parella taula[] = {
-      {u"Català", "ca"},    {u"Galego", "gl"},  {u"Euskera", "eu"}, {u"Portugues", "pt"},
-      {u"English", "en-gb"}, {u"Frances", "fr-fr"},
+      {u"Català", "ca"},    {u"Galego", "gl"},     {u"Euskera", "eu"},
+      {u"Portugues", "pt"}, {u"English", "en-gb"}, {u"Frances", "fr-fr"},
   };
   for (const Parella &p : taula)
     if (llengua == QStringView(p.llengua)) return QString::fromLatin1(p.language);

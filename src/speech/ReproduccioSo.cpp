@@ -30,7 +30,8 @@ constexpr int kDefaultSoundRate = 22050;
 
 }  // namespace
 
-ReproduccioSo::ReproduccioSo(AudioOutput &output) : wave_(output, "wave"), media_(output, "media") {}
+ReproduccioSo::ReproduccioSo(AudioOutput &output)
+    : wave_(output, "wave"), media_(output, "media") {}
 
 bool ReproduccioSo::EsWav(const QString &text) {
   return text.size() > 3 && Tools::MajusculesAscii(text.right(4)) == QLatin1String(".WAV");
@@ -51,7 +52,9 @@ void ReproduccioSo::ReproduirWave(const QString &nom, bool esperar) {
   if (esperar) wave_.waitUntilDone();
 }
 
-void ReproduccioSo::AturarWave() { wave_.stop(); }
+void ReproduccioSo::AturarWave() {
+  wave_.stop();
+}
 
 bool ReproduccioSo::ReproduirMedia(const QString &nom, bool esperar) {
   const QString path = Resoldre(nom);
@@ -62,7 +65,9 @@ bool ReproduccioSo::ReproduirMedia(const QString &nom, bool esperar) {
   return true;
 }
 
-void ReproduccioSo::TancarMedia() { media_.stop(); }
+void ReproduccioSo::TancarMedia() {
+  media_.stop();
+}
 
 void ReproduccioSo::AturarSo() {
   TancarMedia();

@@ -14,8 +14,7 @@ TFormDiccionariExcepcions::TFormDiccionariExcepcions(DiccionariExcepcions &excep
 
 bool TFormDiccionariExcepcions::ObrirDiccionari() {
   QFileDialog dialog(parentWidget(), QStringLiteral("VOSTRIMAL - Obrir diccionari d'excepcions"),
-                     directoriPrograma_,
-                     QStringLiteral("TXT (*.txt);;Tot tipus de fitxers (*)"));
+                     directoriPrograma_, QStringLiteral("TXT (*.txt);;Tot tipus de fitxers (*)"));
   dialog.setObjectName(QStringLiteral("OpenDiccionariExcepcionsDialog"));
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,8 +1,8 @@
 #include "speech/TFormTTS.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,13 +75,13 @@ TFormTTS::TFormTTS(Parla &parla, TFormDiccionariExcepcions &excepcions, QWidget 
   parla_.ConstruirLlista();
   ListBoxMotorsDeVeu->addItems(parla_.Llista().Entrades());
   if (parla_.Seleccionada() >= 0) ListBoxMotorsDeVeu->setCurrentRow(parla_.Seleccionada());
-  connect(ListBoxMotorsDeVeu, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem *item) { ListBoxMotorsDeVeuClick(ListBoxMotorsDeVeu->row(item)); });
+  connect(ListBoxMotorsDeVeu, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    ListBoxMotorsDeVeuClick(ListBoxMotorsDeVeu->row(item));
+  });
   // Keyboard users move through the list with the arrow keys: the row they move to is the
   // choice, as a click would make it (a click itself arrives as itemClicked).
   connect(ListBoxMotorsDeVeu, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && row != parla_.Seleccionada() &&
-        QGuiApplication::mouseButtons() == Qt::NoButton)
+    if (row >= 0 && row != parla_.Seleccionada() && QGuiApplication::mouseButtons() == Qt::NoButton)
       ListBoxMotorsDeVeuClick(row);
   });
 
@@ -98,7 +98,9 @@ TFormTTS::TFormTTS(Parla &parla, TFormDiccionariExcepcions &excepcions, QWidget 
   connect(tbRate, &QSlider::valueChanged, this, &TFormTTS::tbRateChange);
 }
 
-int TFormTTS::MostrarModal() { return exec(); }
+int TFormTTS::MostrarModal() {
+  return exec();
+}
 
 void TFormTTS::showEvent(QShowEvent *event) {
   CheckBoxDicExc->setChecked(excepcions_.excepcions().HiHaDiccionariExcepcions());

@@ -27,11 +27,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using TestSupport::TempFolder;
 
-std::string local(const QString &path) { return QFile::encodeName(path).toStdString(); }
+std::string local(const QString &path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 std::vector<int16_t> ramp(std::size_t count) {
   std::vector<int16_t> samples(count);
-  for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>((i * 37) % 20000 - 10000);
+  for (std::size_t i = 0; i < count; ++i)
+    samples[i] = static_cast<int16_t>((i * 37) % 20000 - 10000);
   return samples;
 }
 
@@ -93,7 +96,8 @@ TEST(SoundChannel, PlaysAnEightBitRecordingSampleForSample) {
   ASSERT_TRUE(channel.playFile(local(recording)));
   channel.waitUntilDone();
   EXPECT_FALSE(channel.playing());
-  const QStringList files = SoundFiles::sinkFiles(folder.path(QStringLiteral("sink")), QStringLiteral("wave"));
+  const QStringList files =
+      SoundFiles::sinkFiles(folder.path(QStringLiteral("sink")), QStringLiteral("wave"));
   ASSERT_EQ(files.size(), 1);
   const SoundFiles::Sound played = SoundFiles::read(files[0]);
   const SoundFiles::Sound source = SoundFiles::read(recording);

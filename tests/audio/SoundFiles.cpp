@@ -30,8 +30,8 @@ void writeTone(const QString &path, double seconds, const AudioFormat &format, i
   for (std::size_t f = 0; f < frames; ++f)
     for (int c = 0; c < format.channels; ++c)
       samples[f * static_cast<std::size_t>(format.channels) + static_cast<std::size_t>(c)] =
-          static_cast<int16_t>(12000 * std::sin(2 * pi * frequency * static_cast<double>(f) /
-                                                format.sampleRate));
+          static_cast<int16_t>(
+              12000 * std::sin(2 * pi * frequency * static_cast<double>(f) / format.sampleRate));
   sf_writef_short(file, samples.data(), static_cast<sf_count_t>(frames));
   sf_close(file);
 }
@@ -51,7 +51,8 @@ Sound read(const QString &path) {
 }
 
 QStringList sinkFiles(const QString &folder, const QString &label) {
-  const QString pattern = label.isEmpty() ? QStringLiteral("*.wav") : QStringLiteral("*-") + label + QStringLiteral(".wav");
+  const QString pattern = label.isEmpty() ? QStringLiteral("*.wav")
+                                          : QStringLiteral("*-") + label + QStringLiteral(".wav");
   QStringList result;
   for (const QString &name : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name))
     result << QDir(folder).filePath(name);

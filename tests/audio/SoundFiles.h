@@ -21,8 +21,8 @@ struct Sound {
 };
 
 // A sine tone; `sfFormat` is a libsndfile format (default 16-bit WAV).
-void writeTone(const QString &path, double seconds, const AudioFormat &format,
-               int sfFormat = 0, double frequency = 440.0);
+void writeTone(const QString &path, double seconds, const AudioFormat &format, int sfFormat = 0,
+               double frequency = 440.0);
 Sound read(const QString &path);
 
 // The WAV files of a sink folder, oldest first; only those whose label is `label` when given.

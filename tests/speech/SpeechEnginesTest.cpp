@@ -30,7 +30,9 @@ namespace {
 
 using TestSupport::TempFolder;
 
-QString binFolder() { return qEnvironmentVariable("VOSTRIMAL_BIN"); }
+QString binFolder() {
+  return qEnvironmentVariable("VOSTRIMAL_BIN");
+}
 
 // Speech is well above this level; silence and clicks are far below.
 constexpr double kAudible = 300;
@@ -65,7 +67,8 @@ class SpeechEngines : public ::testing::Test {
     if (engines.upcTv)
       motors.upcTv = std::make_unique<UpcTvLibrary>(UpcTvLibrary::standardCandidates(binFolder()));
     if (engines.euskera)
-      motors.euskera = std::make_unique<EuskeraProgram>(EuskeraProgram::standardProgram(binFolder()), home);
+      motors.euskera =
+          std::make_unique<EuskeraProgram>(EuskeraProgram::standardProgram(binFolder()), home);
     parla.reset();
     parla = std::make_unique<Parla>(config, home + u'/', *output, std::move(motors));
     parla->ConstruirLlista();
@@ -78,8 +81,12 @@ class SpeechEngines : public ::testing::Test {
     return list.isEmpty() ? SoundFiles::Sound{} : SoundFiles::read(list.last());
   }
   QString tts(const char *key) { return config.Llegir(u"tts"_s, QLatin1String(key), u"<none>"_s); }
-  QString tool(const char *key) { return parla->ParlarTts().Llegir(QLatin1String(key), u"<none>"_s); }
-  int entryOf(const QString &text) { return static_cast<int>(parla->Llista().Entrades().indexOf(text)); }
+  QString tool(const char *key) {
+    return parla->ParlarTts().Llegir(QLatin1String(key), u"<none>"_s);
+  }
+  int entryOf(const QString &text) {
+    return static_cast<int>(parla->Llista().Entrades().indexOf(text));
+  }
   void waitWhileSpeaking(EspeakVoices &voices) {
     while (voices.speaking()) Tools::EsperarMs(10);
   }
@@ -128,8 +135,13 @@ TEST_F(SpeechEngines, TheInterfaceLanguageChoosesTheVoiceUntilOneIsChosen) {
   const struct {
     const char *language;
     const char *voice;
-  } cases[] = {{"ca", "roa/ca"}, {"es", "roa/es"}, {"eu", "eu"}, {"gl", "roa/pt"},
-               {"pt", "roa/pt"}, {"en-gb", "gmw/en"}, {"fr-fr", "roa/fr"},
+  } cases[] = {{"ca", "roa/ca"},
+               {"es", "roa/es"},
+               {"eu", "eu"},
+               {"gl", "roa/pt"},
+               {"pt", "roa/pt"},
+               {"en-gb", "gmw/en"},
+               {"fr-fr", "roa/fr"},
                // A language without a region takes its first voice.
                {"de", "gmw/de"}};
   for (const auto &c : cases) {
@@ -139,7 +151,8 @@ TEST_F(SpeechEngines, TheInterfaceLanguageChoosesTheVoiceUntilOneIsChosen) {
   }
   EspeakVoices voices(*output, u"ca"_s);
   const auto &all = EspeakNg::instance().voices();
-  const auto basque = std::find_if(all.begin(), all.end(), [](const auto &v) { return v.language == "eu"; });
+  const auto basque =
+      std::find_if(all.begin(), all.end(), [](const auto &v) { return v.language == "eu"; });
   ASSERT_NE(basque, all.end());
   ASSERT_TRUE(voices.selectVoice(static_cast<int>(basque - all.begin())));
   EXPECT_EQ(voices.currentVoice(), "eu");

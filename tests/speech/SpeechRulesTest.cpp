@@ -25,11 +25,13 @@ TEST(ReglesDeVeu, UpcTvSpeedForEachPositionOfTheSpeedBar) {
     int velocitat;
   } cases[] = {{-10, 10}, {-9, 10}, {-5, 50}, {-1, 90}, {0, 100},
                {1, 115},  {3, 145}, {5, 175}, {10, 250}};
-  for (const auto &c : cases) EXPECT_EQ(ReglesDeVeu::VelocitatUpcTv(c.posicio), c.velocitat) << c.posicio;
+  for (const auto &c : cases)
+    EXPECT_EQ(ReglesDeVeu::VelocitatUpcTv(c.posicio), c.velocitat) << c.posicio;
 }
 
 TEST(ReglesDeVeu, AnUtteranceLosesItsLineBreaksAndCapitals) {
-  EXPECT_EQ(ReglesDeVeu::PrepararText(QStringLiteral("Bon DIA\r\nÀVIA")), QStringLiteral("bon dia àvia"));
+  EXPECT_EQ(ReglesDeVeu::PrepararText(QStringLiteral("Bon DIA\r\nÀVIA")),
+            QStringLiteral("bon dia àvia"));
   // Only CR LF pairs are line breaks here.
   EXPECT_EQ(ReglesDeVeu::PrepararText(QStringLiteral("A\rB")), QStringLiteral("a\rb"));
 }
@@ -38,11 +40,12 @@ TEST(ReglesDeVeu, SpeechLanguageOfEachInterfaceLanguage) {
   const struct {
     const char16_t *llengua;
     const char *language;
-  } cases[] = {{u"Català", "ca"},   {u"Castellano", "es"}, {u"Euskera", "eu"}, {u"Galego", "gl"},
-               {u"Portugues", "pt"}, {u"English", "en-gb"}, {u"Frances", "fr-fr"},  {u"NO", "es"},
-               {u"", "es"}};
+  } cases[] = {{u"Català", "ca"},     {u"Castellano", "es"}, {u"Euskera", "eu"},
+               {u"Galego", "gl"},     {u"Portugues", "pt"},  {u"English", "en-gb"},
+               {u"Frances", "fr-fr"}, {u"NO", "es"},         {u"", "es"}};
   for (const auto &c : cases)
-    EXPECT_EQ(ReglesDeVeu::LlenguaDeParla(QString::fromUtf16(c.llengua)), QLatin1String(c.language));
+    EXPECT_EQ(ReglesDeVeu::LlenguaDeParla(QString::fromUtf16(c.llengua)),
+              QLatin1String(c.language));
   EXPECT_EQ(ReglesDeVeu::LlenguaDeReserva(QStringLiteral("gl")), QStringLiteral("pt"));
   EXPECT_TRUE(ReglesDeVeu::LlenguaDeReserva(QStringLiteral("ca")).isEmpty());
 }
@@ -52,9 +55,9 @@ TEST(LlistaDeVeus, GroupsInOrderAndIndexesReadByRanges) {
   llista.Omplir({QStringLiteral("eSpeak NG - Catalan"), QStringLiteral("eSpeak NG - Basque")},
                 {QStringLiteral("Spanish (es)")}, true, true);
   const QStringList expected = {
-      QStringLiteral("eSpeak NG - Catalan"),  QStringLiteral("eSpeak NG - Basque"),
-      QStringLiteral("SAPI - Spanish (es)"),  QStringLiteral("UPCTV - Home - Català"),
-      QStringLiteral("UPCTV - Dona - Català"), QStringLiteral("UPCTV - Hombre - Español"),
+      QStringLiteral("eSpeak NG - Catalan"),     QStringLiteral("eSpeak NG - Basque"),
+      QStringLiteral("SAPI - Spanish (es)"),     QStringLiteral("UPCTV - Home - Català"),
+      QStringLiteral("UPCTV - Dona - Català"),   QStringLiteral("UPCTV - Hombre - Español"),
       QStringLiteral("UPCTV - Mujer - Español"), QStringLiteral("Euskera - AhoTTS")};
   EXPECT_EQ(llista.Entrades(), expected);
   EXPECT_EQ(llista.NumMsp(), 2);
@@ -63,8 +66,8 @@ TEST(LlistaDeVeus, GroupsInOrderAndIndexesReadByRanges) {
     int index;
     Tipus tipus;
     int dinsDelGrup;
-  } cases[] = {{-1, Tipus::Cap, -1},    {0, Tipus::Msp, 0},     {1, Tipus::Msp, 1},
-               {2, Tipus::Sapi, 0},     {3, Tipus::UpcTv, 0},   {6, Tipus::UpcTv, 3},
+  } cases[] = {{-1, Tipus::Cap, -1},    {0, Tipus::Msp, 0},   {1, Tipus::Msp, 1},
+               {2, Tipus::Sapi, 0},     {3, Tipus::UpcTv, 0}, {6, Tipus::UpcTv, 3},
                {7, Tipus::Euskera, -1}, {8, Tipus::Cap, -1}};
   for (const auto &c : cases) {
     EXPECT_EQ(llista.TipusDe(c.index), c.tipus) << c.index;
@@ -94,9 +97,9 @@ TEST(ReproduccioSo, SoundFileNamesByTheirLastFourCharacters) {
     const char *text;
     bool wav;
     bool mp3;
-  } cases[] = {{"hola.wav", true, false}, {"HOLA.WAV", true, false}, {"x.Wav", true, false},
-               {".wav", true, false},     {"wav", false, false},     {"so.mp3", false, true},
-               {"SO.MP3", false, true},   {"mp3", false, false},     {"hola.wav ", false, false},
+  } cases[] = {{"hola.wav", true, false},   {"HOLA.WAV", true, false}, {"x.Wav", true, false},
+               {".wav", true, false},       {"wav", false, false},     {"so.mp3", false, true},
+               {"SO.MP3", false, true},     {"mp3", false, false},     {"hola.wav ", false, false},
                {"hola.wave", false, false}, {"", false, false}};
   for (const auto &c : cases) {
     EXPECT_EQ(ReproduccioSo::EsWav(QLatin1String(c.text)), c.wav) << c.text;
@@ -123,7 +126,9 @@ TEST(DiccionariExcepcions, EachLineSplitsAtItsSeparator) {
       {u"buida,", std::nullopt},
       {u"", std::nullopt},
   };
-  for (const auto &c : cases) EXPECT_EQ(DiccionariExcepcions::LlegirLinia(QString::fromUtf16(c.line)), c.pair) << QString::fromUtf16(c.line).toStdString();
+  for (const auto &c : cases)
+    EXPECT_EQ(DiccionariExcepcions::LlegirLinia(QString::fromUtf16(c.line)), c.pair)
+        << QString::fromUtf16(c.line).toStdString();
 }
 
 TEST(DiccionariExcepcions, WholeWordsOnlyAsciiCaseIgnored) {
@@ -144,14 +149,17 @@ TEST(DiccionariExcepcions, WholeWordsOnlyAsciiCaseIgnored) {
       {u"Hola UPC Adéu", u"Hola upece Adéu"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(DiccionariExcepcions::Aplicar(QString::fromUtf16(c.text), pairs), QString::fromUtf16(c.result));
+    EXPECT_EQ(DiccionariExcepcions::Aplicar(QString::fromUtf16(c.text), pairs),
+              QString::fromUtf16(c.result));
 }
 
 TEST(DiccionariExcepcions, PairsApplyInOrderAndAReplacementHoldingItsWordEnds) {
   // The second pair works on the result of the first.
-  EXPECT_EQ(DiccionariExcepcions::Aplicar(u"a b"_s, {{u"a"_s, u"b"_s}, {u"b"_s, u"c"_s}}), u"c c"_s);
+  EXPECT_EQ(DiccionariExcepcions::Aplicar(u"a b"_s, {{u"a"_s, u"b"_s}, {u"b"_s, u"c"_s}}),
+            u"c c"_s);
   // "na" -> "na.na" holds "na" as a whole word again: it is not replaced again.
-  EXPECT_EQ(DiccionariExcepcions::Aplicar(u"na i na"_s, {{u"na"_s, u"na.na"_s}}), u"na.na i na.na"_s);
+  EXPECT_EQ(DiccionariExcepcions::Aplicar(u"na i na"_s, {{u"na"_s, u"na.na"_s}}),
+            u"na.na i na.na"_s);
   EXPECT_EQ(DiccionariExcepcions::Aplicar(u"na"_s, {{u"NA"_s, u"na,na;na"_s}}), u"na,na;na"_s);
 }
 
@@ -159,7 +167,8 @@ class DiccionariExcepcionsFitxer : public ::testing::Test {
  protected:
   void SetUp() override { config.Obrir(folder.path(QStringLiteral("vostrimal.ini"))); }
   QString clau(const char *key) {
-    return config.Llegir(QStringLiteral("FormDiccionariExcepcions"), QLatin1String(key), QStringLiteral("<none>"));
+    return config.Llegir(QStringLiteral("FormDiccionariExcepcions"), QLatin1String(key),
+                         QStringLiteral("<none>"));
   }
   TempFolder folder;
   FitxerConfiguracio config;
@@ -171,8 +180,12 @@ TEST_F(DiccionariExcepcionsFitxer, ReadsEachEncodingAndPutsTheListInForce) {
     std::vector<DiccionariExcepcions::Parella> pairs;
   } cases[] = {
       {"excepcions-utf8-bom.txt",
-       {{u"UPC"_s, u"upece"_s}, {u"Josep"_s, u"Jusep;x"_s}, {u"xat"_s, u"txat"_s},
-        {u"ONCE"_s, u"onze"_s}, {u"sense"_s, u"separador"_s}, {u"Lleida"_s, u"Lèida"_s}}},
+       {{u"UPC"_s, u"upece"_s},
+        {u"Josep"_s, u"Jusep;x"_s},
+        {u"xat"_s, u"txat"_s},
+        {u"ONCE"_s, u"onze"_s},
+        {u"sense"_s, u"separador"_s},
+        {u"Lleida"_s, u"Lèida"_s}}},
       {"excepcions-utf16le.txt", {{u"Girona"_s, u"Jirona"_s}, {u"Pèrez"_s, u"Peres"_s}}},
       {"excepcions-1252.txt", {{u"Pèrez"_s, u"Peres"_s}, {u"Müller"_s, u"Miler"_s}}},
   };
@@ -189,8 +202,10 @@ TEST_F(DiccionariExcepcionsFitxer, ReadsEachEncodingAndPutsTheListInForce) {
 
 TEST_F(DiccionariExcepcionsFitxer, AFileWithoutPairsPutsTheListOutOfForce) {
   DiccionariExcepcions excepcions(config);
-  excepcions.CarregarDiccionari(folder.copyFixture(QStringLiteral("speech/excepcions-utf8-bom.txt")));
-  excepcions.CarregarDiccionari(folder.copyFixture(QStringLiteral("speech/excepcions-sense-parelles.txt")));
+  excepcions.CarregarDiccionari(
+      folder.copyFixture(QStringLiteral("speech/excepcions-utf8-bom.txt")));
+  excepcions.CarregarDiccionari(
+      folder.copyFixture(QStringLiteral("speech/excepcions-sense-parelles.txt")));
   EXPECT_FALSE(excepcions.HiHaDiccionariExcepcions());
   EXPECT_TRUE(excepcions.Parelles().empty());
   EXPECT_EQ(excepcions.AplicarExcepcions(QStringLiteral("upc")), QStringLiteral("upc"));
@@ -200,8 +215,10 @@ TEST_F(DiccionariExcepcionsFitxer, AFileWithoutPairsPutsTheListOutOfForce) {
 
 TEST_F(DiccionariExcepcionsFitxer, AnUnreadableFileKeepsTheEarlierFileForTheNextStart) {
   const QString good = folder.copyFixture(QStringLiteral("speech/excepcions-utf16le.txt"));
-  config.Escriure(QStringLiteral("FormDiccionariExcepcions"), QStringLiteral("HiHaDiccionariExcepcions"), QStringLiteral("SI"));
-  config.Escriure(QStringLiteral("FormDiccionariExcepcions"), QStringLiteral("NomFitxerDiccionariExcepcions"), good);
+  config.Escriure(QStringLiteral("FormDiccionariExcepcions"),
+                  QStringLiteral("HiHaDiccionariExcepcions"), QStringLiteral("SI"));
+  config.Escriure(QStringLiteral("FormDiccionariExcepcions"),
+                  QStringLiteral("NomFitxerDiccionariExcepcions"), good);
   DiccionariExcepcions excepcions(config);
   excepcions.Iniciar();
   ASSERT_TRUE(excepcions.HiHaDiccionariExcepcions());
@@ -220,11 +237,13 @@ TEST_F(DiccionariExcepcionsFitxer, AnUnreadableFileKeepsTheEarlierFileForTheNext
 
 TEST_F(DiccionariExcepcionsFitxer, StartUpLoadsOnlyWhenConfigured) {
   const QString good = folder.copyFixture(QStringLiteral("speech/excepcions-utf16le.txt"));
-  config.Escriure(QStringLiteral("FormDiccionariExcepcions"), QStringLiteral("NomFitxerDiccionariExcepcions"), good);
+  config.Escriure(QStringLiteral("FormDiccionariExcepcions"),
+                  QStringLiteral("NomFitxerDiccionariExcepcions"), good);
   DiccionariExcepcions off(config);
   off.Iniciar();
   EXPECT_FALSE(off.HiHaDiccionariExcepcions());
-  config.Escriure(QStringLiteral("FormDiccionariExcepcions"), QStringLiteral("HiHaDiccionariExcepcions"), QStringLiteral("SI"));
+  config.Escriure(QStringLiteral("FormDiccionariExcepcions"),
+                  QStringLiteral("HiHaDiccionariExcepcions"), QStringLiteral("SI"));
   DiccionariExcepcions on(config);
   on.Iniciar();
   EXPECT_TRUE(on.HiHaDiccionariExcepcions());
@@ -238,7 +257,8 @@ TEST_F(DiccionariExcepcionsFitxer, StartUpLoadsOnlyWhenConfigured) {
 
 TEST_F(DiccionariExcepcionsFitxer, KeepsTheFirstThousandPairs) {
   QByteArray text;
-  for (int i = 0; i < 1005; ++i) text += "paraula" + QByteArray::number(i) + " x" + QByteArray::number(i) + "\r\n";
+  for (int i = 0; i < 1005; ++i)
+    text += "paraula" + QByteArray::number(i) + " x" + QByteArray::number(i) + "\r\n";
   const QString path = folder.path(QStringLiteral("moltes.txt"));
   TestSupport::writeBytes(path, text);
   DiccionariExcepcions excepcions(config);

@@ -28,7 +28,8 @@ class SpeechWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     config.Obrir(folder.path(u"vostrimal.ini"_s));
-    output = std::make_unique<WavFileAudioOutput>(QFile::encodeName(folder.path(u"sink"_s)).toStdString());
+    output = std::make_unique<WavFileAudioOutput>(
+        QFile::encodeName(folder.path(u"sink"_s)).toStdString());
   }
   void open() {
     tts.reset();
@@ -37,14 +38,16 @@ class SpeechWindow : public ::testing::Test {
     Parla::Motors motors;
     motors.msp = std::make_unique<EspeakVoices>(*output, u"ca"_s);
     parla = std::make_unique<Parla>(config, folder.path() + u'/', *output, std::move(motors));
-    excepcions = std::make_unique<TFormDiccionariExcepcions>(parla->Excepcions(), folder.path() + u'/');
+    excepcions =
+        std::make_unique<TFormDiccionariExcepcions>(parla->Excepcions(), folder.path() + u'/');
     tts = std::make_unique<TFormTTS>(*parla, *excepcions);
   }
   QString tts_(const char *key) { return config.Llegir(u"tts"_s, QLatin1String(key), u"<none>"_s); }
   void click(int row) {
     QListWidget *list = tts->ListBoxMotorsDeVeu;
     list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
   }
 
   TestSupport::TempFolder folder;
@@ -58,13 +61,15 @@ class SpeechWindow : public ::testing::Test {
 TEST_F(SpeechWindow, ShowsTheVoiceListAndHidesTheTestControls) {
   open();
   QStringList shown;
-  for (int i = 0; i < tts->ListBoxMotorsDeVeu->count(); ++i) shown << tts->ListBoxMotorsDeVeu->item(i)->text();
+  for (int i = 0; i < tts->ListBoxMotorsDeVeu->count(); ++i)
+    shown << tts->ListBoxMotorsDeVeu->item(i)->text();
   EXPECT_EQ(shown, parla->Llista().Entrades());
   EXPECT_GT(shown.size(), 50);
   EXPECT_EQ(tts->ListBoxMotorsDeVeu->currentRow(), 0);
   EXPECT_TRUE(tts->windowTitle().startsWith(u"TTS - "_s));
-  for (QWidget *hidden : {static_cast<QWidget *>(tts->EditText), static_cast<QWidget *>(tts->ButtonParlar),
-                          static_cast<QWidget *>(tts->ButtonCalla), static_cast<QWidget *>(tts->ButtonWav)})
+  for (QWidget *hidden :
+       {static_cast<QWidget *>(tts->EditText), static_cast<QWidget *>(tts->ButtonParlar),
+        static_cast<QWidget *>(tts->ButtonCalla), static_cast<QWidget *>(tts->ButtonWav)})
     EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
   EXPECT_EQ(tts->tbRate->minimum(), -10);
   EXPECT_EQ(tts->tbRate->maximum(), 10);
@@ -74,7 +79,8 @@ TEST_F(SpeechWindow, ShowsTheVoiceListAndHidesTheTestControls) {
 TEST_F(SpeechWindow, AClickChoosesAVoiceAndClosingSavesTheChoice) {
   open();
   tts->show();
-  const int catalan = static_cast<int>(parla->Llista().Entrades().indexOf(u"eSpeak NG - Catalan"_s));
+  const int catalan =
+      static_cast<int>(parla->Llista().Entrades().indexOf(u"eSpeak NG - Catalan"_s));
   ASSERT_GT(catalan, 0);
   click(catalan);
   EXPECT_EQ(parla->Seleccionada(), catalan);
@@ -110,10 +116,12 @@ TEST_F(SpeechWindow, TheCheckBoxShowsAndSwitchesTheExceptions) {
   tts->show();
   EXPECT_TRUE(tts->CheckBoxDicExc->isChecked());
   // Unticking puts the list out of force for this run only.
-  QTest::mouseClick(tts->CheckBoxDicExc, Qt::LeftButton, {}, QPoint(5, tts->CheckBoxDicExc->height() / 2));
+  QTest::mouseClick(tts->CheckBoxDicExc, Qt::LeftButton, {},
+                    QPoint(5, tts->CheckBoxDicExc->height() / 2));
   EXPECT_FALSE(tts->CheckBoxDicExc->isChecked());
   EXPECT_FALSE(parla->Excepcions().HiHaDiccionariExcepcions());
-  EXPECT_EQ(config.Llegir(u"FormDiccionariExcepcions"_s, u"HiHaDiccionariExcepcions"_s, QString()), u"SI"_s);
+  EXPECT_EQ(config.Llegir(u"FormDiccionariExcepcions"_s, u"HiHaDiccionariExcepcions"_s, QString()),
+            u"SI"_s);
   tts->hide();
   tts->show();
   EXPECT_FALSE(tts->CheckBoxDicExc->isChecked());

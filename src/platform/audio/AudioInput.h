@@ -18,8 +18,7 @@ class AudioInput {
 
   // Starts capturing in `format`, handing buffers of `framesPerBuffer` frames to `callback`.
   // False when no input could be opened. A running capture is stopped first.
-  virtual bool start(const AudioFormat &format, std::size_t framesPerBuffer,
-                     Callback callback) = 0;
+  virtual bool start(const AudioFormat &format, std::size_t framesPerBuffer, Callback callback) = 0;
   // Stops; when it returns, the callback is not called any more.
   virtual void stop() = 0;
 

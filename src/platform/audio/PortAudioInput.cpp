@@ -6,8 +6,8 @@
 
 namespace {
 
-int deliver(const void *input, void *, unsigned long frameCount,
-            const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags, void *user) {
+int deliver(const void *input, void *, unsigned long frameCount, const PaStreamCallbackTimeInfo *,
+            PaStreamCallbackFlags, void *user) {
   auto *callback = static_cast<AudioInput::Callback *>(user);
   if (input != nullptr) (*callback)(static_cast<const int16_t *>(input), frameCount);
   return paContinue;

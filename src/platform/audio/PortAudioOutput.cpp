@@ -28,12 +28,17 @@ constexpr double kQueueSeconds = 0.25;
 // An output that takes no frame for this long is taken for dead.
 constexpr auto kStallLimit = std::chrono::seconds(2);
 
+int64_t nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+
 class PortAudioStream final : public AudioStream {
  public:
   PortAudioStream(AudioOutput &output, const AudioFormat &format, std::string label)
       : output_(output), format_(format), label_(std::move(label)) {
-    capacityFrames_ = std::max<std::size_t>(
-        1024, static_cast<std::size_t>(format.sampleRate * kQueueSeconds));
+    capacityFrames_ =
+        std::max<std::size_t>(1024, static_cast<std::size_t>(format.sampleRate * kQueueSeconds));
     ring_.resize(capacityFrames_ * static_cast<std::size_t>(format.channels));
   }
 
@@ -156,8 +161,7 @@ class PortAudioStream final : public AudioStream {
     const bool finished = self->finished_.load(std::memory_order_acquire);
     const uint64_t written = self->writtenFrames_.load(std::memory_order_acquire);
     const uint64_t read = self->readFrames_.load(std::memory_order_relaxed);
-    const std::size_t n =
-        static_cast<std::size_t>(std::min<uint64_t>(written - read, frameCount));
+    const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(written - read, frameCount));
     const std::size_t position = static_cast<std::size_t>(read % self->capacityFrames_);
     const std::size_t firstPart = std::min(n, self->capacityFrames_ - position);
     std::memcpy(out, &self->ring_[position * channels], firstPart * channels * sizeof(int16_t));
@@ -172,11 +176,7 @@ class PortAudioStream final : public AudioStream {
       double latency = time != nullptr ? time->outputBufferDacTime - time->currentTime : 0;
       if (latency <= 0 || latency > 1) latency = self->outputLatency_;
       const double seconds = latency + static_cast<double>(n) / self->format_.sampleRate;
-      self->endNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             Clock::now().time_since_epoch())
-                                 .count() +
-                             static_cast<int64_t>(seconds * 1e9),
-                         std::memory_order_release);
+      self->endNs_.store(nowNs() + static_cast<int64_t>(seconds * 1e9), std::memory_order_release);
     }
     return paContinue;
   }
@@ -184,9 +184,7 @@ class PortAudioStream final : public AudioStream {
   // The device has played the last frame.
   bool heardToTheEnd() const {
     const int64_t end = endNs_.load(std::memory_order_acquire);
-    return end != 0 &&
-           std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-                   .count() >= end;
+    return end != 0 && nowNs() >= end;
   }
 
   static void finishedCallback(void *user) {
@@ -218,9 +216,7 @@ class PortAudioStream final : public AudioStream {
 
 PortAudioOutput::PortAudioOutput() {
   quietAudioLibraries();
-  initThread_ = std::thread([this] {
-    initialised_ = Pa_Initialize() == paNoError;
-  });
+  initThread_ = std::thread([this] { initialised_ = Pa_Initialize() == paNoError; });
 }
 
 PortAudioOutput::~PortAudioOutput() {

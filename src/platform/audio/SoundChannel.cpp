@@ -9,7 +9,9 @@ constexpr std::size_t kChunkFrames = 1024;
 SoundChannel::SoundChannel(AudioOutput &output, std::string label)
     : output_(output), label_(std::move(label)) {}
 
-SoundChannel::~SoundChannel() { stop(); }
+SoundChannel::~SoundChannel() {
+  stop();
+}
 
 bool SoundChannel::playFile(const std::string &path) {
   stop();
@@ -66,7 +68,9 @@ void SoundChannel::waitUntilDone() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool SoundChannel::playing() const { return playing_.load(); }
+bool SoundChannel::playing() const {
+  return playing_.load();
+}
 
 void SoundChannel::stop() {
   std::lock_guard lock(mutex_);

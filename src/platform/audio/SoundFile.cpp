@@ -2,7 +2,9 @@
 
 #include <sndfile.h>
 
-SoundFile::~SoundFile() { close(); }
+SoundFile::~SoundFile() {
+  close();
+}
 
 bool SoundFile::open(const std::string &path) {
   close();

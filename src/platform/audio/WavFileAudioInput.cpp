@@ -18,13 +18,13 @@ std::vector<int16_t> readConverted(const std::string &path, const AudioFormat &f
     raw.insert(raw.end(), chunk.begin(),
                chunk.begin() + static_cast<std::ptrdiff_t>(n * source.channels));
   const std::size_t sourceFrames = raw.size() / static_cast<std::size_t>(source.channels);
-  const std::size_t frames = static_cast<std::size_t>(
-      static_cast<long double>(sourceFrames) * format.sampleRate / source.sampleRate);
+  const std::size_t frames = static_cast<std::size_t>(static_cast<long double>(sourceFrames) *
+                                                      format.sampleRate / source.sampleRate);
   std::vector<int16_t> out(frames * static_cast<std::size_t>(format.channels));
   for (std::size_t f = 0; f < frames; ++f) {
     const std::size_t s = std::min<std::size_t>(
-        sourceFrames - 1,
-        static_cast<std::size_t>(static_cast<long double>(f) * source.sampleRate / format.sampleRate));
+        sourceFrames - 1, static_cast<std::size_t>(static_cast<long double>(f) * source.sampleRate /
+                                                   format.sampleRate));
     const int16_t *in = &raw[s * static_cast<std::size_t>(source.channels)];
     long mixed = 0;
     for (int c = 0; c < source.channels; ++c) mixed += in[c];
@@ -46,7 +46,9 @@ std::vector<int16_t> readConverted(const std::string &path, const AudioFormat &f
 
 WavFileAudioInput::WavFileAudioInput(std::string path) : path_(std::move(path)) {}
 
-WavFileAudioInput::~WavFileAudioInput() { stop(); }
+WavFileAudioInput::~WavFileAudioInput() {
+  stop();
+}
 
 bool WavFileAudioInput::start(const AudioFormat &format, std::size_t framesPerBuffer,
                               Callback callback) {
@@ -60,8 +62,8 @@ bool WavFileAudioInput::start(const AudioFormat &format, std::size_t framesPerBu
     const std::vector<int16_t> samples = readConverted(path_, format);
     const auto channels = static_cast<std::size_t>(format.channels);
     std::vector<int16_t> buffer(framesPerBuffer * channels);
-    const auto bufferDuration = std::chrono::microseconds(
-        static_cast<long long>(framesPerBuffer) * 1000000 / format.sampleRate);
+    const auto bufferDuration = std::chrono::microseconds(static_cast<long long>(framesPerBuffer) *
+                                                          1000000 / format.sampleRate);
     auto due = std::chrono::steady_clock::now();
     std::size_t position = 0;
     while (running_.load()) {

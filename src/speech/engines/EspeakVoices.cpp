@@ -43,7 +43,8 @@ void EspeakVoices::setRate(int rate) {
 }
 
 int EspeakVoices::wordsPerMinute(int rate) {
-  const double wpm = EspeakNg::kDefaultWordsPerMinute * std::pow(3.0, std::clamp(rate, -10, 10) / 10.0);
+  const double wpm =
+      EspeakNg::kDefaultWordsPerMinute * std::pow(3.0, std::clamp(rate, -10, 10) / 10.0);
   return std::clamp(static_cast<int>(std::lround(wpm)), EspeakNg::kMinWordsPerMinute,
                     EspeakNg::kMaxWordsPerMinute);
 }

@@ -1,7 +1,6 @@
 #include "speech/engines/SpeechDispatcherVoices.h"
 
 #include <speech-dispatcher/libspeechd.h>
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -78,7 +77,8 @@ std::optional<std::vector<std::array<std::string, 3>>> listOverSocket() {
       std::size_t from = 4;
       for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t tab = i < 2 ? line.find('\t', from) : std::string_view::npos;
-        fields[i] = std::string(line.substr(from, tab == std::string_view::npos ? line.npos : tab - from));
+        fields[i] =
+            std::string(line.substr(from, tab == std::string_view::npos ? line.npos : tab - from));
         if (tab == std::string_view::npos) break;
         from = tab + 1;
       }
@@ -89,6 +89,9 @@ std::optional<std::vector<std::array<std::string, 3>>> listOverSocket() {
   close(fd);
   return result;
 }
+
+// No message of ours lasts this long without a word from the server.
+constexpr auto kSilentServerLimit = std::chrono::minutes(2);
 
 SPDConnection *open(const char *connectionName) {
   char *error = nullptr;
@@ -204,7 +207,8 @@ QStringList SpeechDispatcherVoices::voices() {
     shownFixed_ = true;
   }
   QStringList result;
-  for (const Voice &voice : shown_) result << voice.name + QStringLiteral(" (") + voice.language + u')';
+  for (const Voice &voice : shown_)
+    result << voice.name + QStringLiteral(" (") + voice.language + u')';
   return result;
 }
 
@@ -244,16 +248,18 @@ void SpeechDispatcherVoices::speak(const QString &text) {
   std::lock_guard lock(mutex_);
   // A short message may have ended before its number came back.
   if (endedEarly_.erase(id) == 0) pending_.insert(id);
+  lastEvent_ = std::chrono::steady_clock::now();
 }
 
 void SpeechDispatcherVoices::messageEnded(int messageId) {
   std::lock_guard lock(mutex_);
   if (pending_.erase(messageId) == 0) endedEarly_.insert(messageId);
+  lastEvent_ = std::chrono::steady_clock::now();
 }
 
 bool SpeechDispatcherVoices::speaking() const {
   std::lock_guard lock(mutex_);
-  return !pending_.empty();
+  return !pending_.empty() && std::chrono::steady_clock::now() - lastEvent_ < kSilentServerLimit;
 }
 
 void SpeechDispatcherVoices::skipAll() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -65,4 +66,7 @@ class SpeechDispatcherVoices : public VoiceEngine {
   int rate_ = 0;
   std::set<int> pending_;
   std::set<int> endedEarly_;
+  // When the last message was said or ended: a server that has gone sends no end, and a wait
+  // for speech must not last for ever.
+  std::chrono::steady_clock::time_point lastEvent_;
 };

@@ -16,12 +16,15 @@ Function lookUp(void *handle, const char *name) {
 
 UpcTvLibrary::UpcTvLibrary(QStringList candidates) : candidates_(std::move(candidates)) {}
 
-UpcTvLibrary::~UpcTvLibrary() { Unload(); }
+UpcTvLibrary::~UpcTvLibrary() {
+  Unload();
+}
 
 QStringList UpcTvLibrary::standardCandidates(const QString &executableFolder) {
   const QDir folder(executableFolder);
   return {folder.filePath(QStringLiteral("libupctv.so")),
-          QDir::cleanPath(folder.filePath(QStringLiteral("../" VOSTRIMAL_INSTALL_LIBDIR "/vostrimal/libupctv.so")))};
+          QDir::cleanPath(folder.filePath(
+              QStringLiteral("../" VOSTRIMAL_INSTALL_LIBDIR "/vostrimal/libupctv.so")))};
 }
 
 bool UpcTvLibrary::Load() {
@@ -65,8 +68,18 @@ int UpcTvLibrary::Read(const QString &text) {
   return read_(reinterpret_cast<const char16_t *>(text.utf16()));
 }
 
-int UpcTvLibrary::Stop() { return stop_ != nullptr ? stop_() : -1; }
-int UpcTvLibrary::SetLanguage(int code) { return setLanguage_ != nullptr ? setLanguage_(code) : -1; }
-int UpcTvLibrary::SetSpeed(int value) { return setSpeed_ != nullptr ? setSpeed_(value) : -1; }
-int UpcTvLibrary::SetSpeaker(int number) { return setSpeaker_ != nullptr ? setSpeaker_(number) : -1; }
-int UpcTvLibrary::Status() { return status_ != nullptr ? status_(0) : -1; }
+int UpcTvLibrary::Stop() {
+  return stop_ != nullptr ? stop_() : -1;
+}
+int UpcTvLibrary::SetLanguage(int code) {
+  return setLanguage_ != nullptr ? setLanguage_(code) : -1;
+}
+int UpcTvLibrary::SetSpeed(int value) {
+  return setSpeed_ != nullptr ? setSpeed_(value) : -1;
+}
+int UpcTvLibrary::SetSpeaker(int number) {
+  return setSpeaker_ != nullptr ? setSpeaker_(number) : -1;
+}
+int UpcTvLibrary::Status() {
+  return status_ != nullptr ? status_(0) : -1;
+}

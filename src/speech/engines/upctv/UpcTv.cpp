@@ -2,6 +2,8 @@
 // speakers as eSpeak NG voice variants, sound through the program's audio layer (so the
 // WAV-file sink of the tests records it as well).
 
+#include "speech/engines/upctv/upctv.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,7 +16,6 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "speech/engines/EspeakNg.h"
-#include "speech/engines/upctv/upctv.h"
 
 #define UPCTV_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -84,11 +85,11 @@ class Reader {
     // eSpeak NG's speed is in words a minute; 100 here is its normal 175.
     const int wordsPerMinute = EspeakNg::kDefaultWordsPerMinute * speed_ / kNormalSpeed;
     reading_.store(true);
-    thread_ = std::thread([this, voice = std::string(voice), wordsPerMinute,
-                           text = std::move(text)] {
-      speak(voice, wordsPerMinute, text);
-      reading_.store(false);
-    });
+    thread_ =
+        std::thread([this, voice = std::string(voice), wordsPerMinute, text = std::move(text)] {
+          speak(voice, wordsPerMinute, text);
+          reading_.store(false);
+        });
     return 0;
   }
 
@@ -139,7 +140,8 @@ class Reader {
   void speak(const std::string &voice, int wordsPerMinute, const std::string &text) {
     EspeakNg &engine = EspeakNg::instance();
     if (!engine.ready() || stopRequested_.load()) return;
-    std::shared_ptr<AudioStream> stream = output_->open(AudioFormat{engine.sampleRate(), 1}, "upctv");
+    std::shared_ptr<AudioStream> stream =
+        output_->open(AudioFormat{engine.sampleRate(), 1}, "upctv");
     if (!stream) return;
     {
       std::lock_guard streamLock(streamMutex_);
@@ -176,15 +178,33 @@ Reader &reader() {
 
 }  // namespace
 
-UPCTV_EXPORT int32_t upcTVRead(const char16_t *text) { return reader().read(toUtf8(text)); }
-UPCTV_EXPORT int32_t upcTVStop() { return reader().stop(); }
-UPCTV_EXPORT int32_t upcTVSetLanguage(int32_t code) { return reader().setLanguage(code); }
-UPCTV_EXPORT int32_t upcTVSetSpeed(int32_t value) { return reader().setSpeed(value); }
-UPCTV_EXPORT int32_t upcTVSetSpeaker(int32_t number) { return reader().setSpeaker(number); }
-UPCTV_EXPORT int32_t upcTVStatus(int32_t) { return reader().status(); }
-UPCTV_EXPORT int32_t upcTVAbout() { return 0x0100; }
-UPCTV_EXPORT int32_t upcTVPause() { return reader().pause(true); }
-UPCTV_EXPORT int32_t upcTVResume() { return reader().pause(false); }
+UPCTV_EXPORT int32_t upcTVRead(const char16_t *text) {
+  return reader().read(toUtf8(text));
+}
+UPCTV_EXPORT int32_t upcTVStop() {
+  return reader().stop();
+}
+UPCTV_EXPORT int32_t upcTVSetLanguage(int32_t code) {
+  return reader().setLanguage(code);
+}
+UPCTV_EXPORT int32_t upcTVSetSpeed(int32_t value) {
+  return reader().setSpeed(value);
+}
+UPCTV_EXPORT int32_t upcTVSetSpeaker(int32_t number) {
+  return reader().setSpeaker(number);
+}
+UPCTV_EXPORT int32_t upcTVStatus(int32_t) {
+  return reader().status();
+}
+UPCTV_EXPORT int32_t upcTVAbout() {
+  return 0x0100;
+}
+UPCTV_EXPORT int32_t upcTVPause() {
+  return reader().pause(true);
+}
+UPCTV_EXPORT int32_t upcTVResume() {
+  return reader().pause(false);
+}
 
 UPCTV_EXPORT int32_t upcTVReadFile(const char16_t *path) {
   std::ifstream file(toUtf8(path), std::ios::binary);
