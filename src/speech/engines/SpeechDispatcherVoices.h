@@ -12,13 +12,13 @@
 #include "speech/engines/VoiceEngine.h"
 
 // The voices of the speech-dispatcher server (started on demand, as speech-dispatcher
-// clients do). Each voice of the server's output modules is listed once, without its
+// clients do), from its default output module. Each voice is listed once, without its
 // variants (the eSpeak NG module alone offers thousands of voice-and-variant pairs).
 //
-// Listing the voices takes the server a few seconds, too long for start-up. The list of the
-// last run is therefore kept in a file and shown at once; a fresh list is fetched in the
-// background and saved for the next start. Only the very first run, with no file yet, waits
-// for the server. With no server answering, the list is empty.
+// Starting the server and listing its voices takes a second or more, too long for start-up.
+// The list of the last run is therefore kept in a file and shown at once; a fresh list is
+// fetched in the background and saved for the next start. Only the very first run, with no
+// file yet, waits for the server. With no server answering, the list is empty.
 class SpeechDispatcherVoices : public VoiceEngine {
  public:
   // `listFile`: where the list is kept between runs (empty: always wait for the server).
