@@ -16,7 +16,7 @@ trap e2e_cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   echo "--- program output" >&2; cat "$E2E_TMP/vostrimal.log" >&2 2>/dev/null || true
-  echo "--- X server ($DISPLAY, pid ${XSERVER_PID:-none}, $(kill -0 "${XSERVER_PID:-0}" 2>/dev/null && echo alive || echo gone))" >&2
+  echo "--- X server (${DISPLAY:-none}, pid ${XSERVER_PID:-none}, $(kill -0 "${XSERVER_PID:-0}" 2>/dev/null && echo alive || echo gone))" >&2
   cat "$E2E_TMP/xvfb.log" >&2 2>/dev/null || true
   exit 1
 }

@@ -90,8 +90,43 @@ std::optional<std::vector<std::array<std::string, 3>>> listOverSocket() {
   return result;
 }
 
+// How long start-up and speaking wait, at most, for the server's first answer.
+constexpr auto kFirstListLimit = std::chrono::seconds(5);
+
 // No message of ours lasts this long without a word from the server.
 constexpr auto kSilentServerLimit = std::chrono::minutes(2);
+
+// Whether a connection may be opened without hanging: true when no server runs yet (it is
+// started on demand), or when the running one answers within a few seconds. A server that
+// accepts connections but never answers would block libspeechd's open for ever, and with it
+// the voice list that start-up shows.
+bool serverUsable() {
+  char *error = nullptr;
+  SPDConnectionAddress *address = spd_get_default_address(&error);
+  free(error);
+  if (address == nullptr) return false;
+  std::string path;
+  if (address->method == SPD_METHOD_UNIX_SOCKET && address->unix_socket_name != nullptr)
+    path = address->unix_socket_name;
+  SPDConnectionAddress__free(address);
+  sockaddr_un where{};
+  if (path.empty() || path.size() >= sizeof where.sun_path) return true;
+  where.sun_family = AF_UNIX;
+  std::memcpy(where.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool usable = true;  // nobody listening: libspeechd starts a server of its own
+  if (connect(fd, reinterpret_cast<sockaddr *>(&where), sizeof where) == 0) {
+    const timeval timeout{3, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    const std::string request = "QUIT\r\n";
+    char reply[64];
+    usable = write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size()) &&
+             read(fd, reply, sizeof reply) > 0;
+  }
+  close(fd);
+  return usable;
+}
 
 SPDConnection *open(const char *connectionName) {
   char *error = nullptr;
@@ -108,6 +143,17 @@ SpeechDispatcherVoices::SpeechDispatcherVoices(const QString &listFile) : listFi
 }
 
 SpeechDispatcherVoices::~SpeechDispatcherVoices() {
+  bool finished = false;
+  {
+    std::unique_lock lock(mutex_);
+    finished = changed_.wait_for(lock, std::chrono::seconds(3), [this] { return listed_; });
+  }
+  if (!finished) {
+    // Still inside libspeechd, waiting for a server that does not answer: the program is
+    // ending, and it must not hang on it. The thread stays blocked there until the end.
+    worker_.detach();
+    return;
+  }
   worker_.join();
   {
     std::lock_guard lock(registryMutex);
@@ -122,7 +168,7 @@ SpeechDispatcherVoices::~SpeechDispatcherVoices() {
 
 void SpeechDispatcherVoices::connectAndList() {
   // The connection that speaks first: the server is started here when it is not running.
-  SPDConnection *connection = open("speech");
+  SPDConnection *connection = serverUsable() ? open("speech") : nullptr;
   if (connection != nullptr) {
     connection->callback_end = &onEvent;
     connection->callback_cancel = &onEvent;
@@ -201,8 +247,9 @@ QStringList SpeechDispatcherVoices::voices() {
     if (found) {
       shown_ = saved;
     } else {
-      changed_.wait(lock, [this] { return listed_; });
-      shown_ = fresh_;
+      // Only a first run, with no list kept yet, waits; a server that takes longer leaves
+      // the group empty for this run (its list is saved for the next one).
+      if (changed_.wait_for(lock, kFirstListLimit, [this] { return listed_; })) shown_ = fresh_;
     }
     shownFixed_ = true;
   }
@@ -227,7 +274,7 @@ void SpeechDispatcherVoices::setRate(int rate) {
 
 bool SpeechDispatcherVoices::waitForConnection() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return connectionTried_; });
+  if (!changed_.wait_for(lock, kFirstListLimit, [this] { return connectionTried_; })) return false;
   return connection_ != nullptr;
 }
 
