@@ -7,12 +7,7 @@
 #include "app/TextEncoding.h"
 
 bool FitxerIniPla::ObrirFitxerPla(const QString &path) {
-  if (path.isEmpty() || open_) return false;
-  path_ = path;
-  open_ = true;
-  readError_ = false;
-  lastWriteOk_ = true;
-  doc_.clear();
+  if (!ObrirFitxerPlaBuit(path)) return false;
   QFile file(path);
   if (file.open(QIODevice::ReadOnly)) {
     doc_ = IniDocument::parse(TextEncoding::decodeUtf8(file.readAll()));

@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests: a private X server, the program, and a few checks.
 # Tests source this file; everything they start is stopped on exit.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 
 E2E_TMP=$(mktemp -d /tmp/vostrimal-e2e.XXXXXX)
 E2E_PIDS=()
@@ -23,7 +24,6 @@ fail() {
 
 # Starts a private X server and exports DISPLAY.
 start_x() {
-  source "$(dirname "$VOSTRIMAL_E2E_LIB")/xserver.sh"
   XSERVER_LOG="$E2E_TMP/xvfb.log"
   xserver_start "${E2E_SCREEN:-1280x1024x24}" || fail "no X server could be started"
   E2E_PIDS+=($XSERVER_PID)
@@ -43,22 +43,6 @@ start_vostrimal() {
     close_speech_window "$VOSTRIMAL_PID" &
     E2E_PIDS+=($!)
   fi
-}
-
-# Closes the speech window once, if it appears while the program runs (at most 60 s).
-close_speech_window() {
-  local program=$1 i id seen=""
-  for i in $(seq 1 300); do
-    kill -0 "$program" 2>/dev/null || return 0
-    id=$(xdotool search --onlyvisible --name '^TTS - ' 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      seen=1
-      xdotool windowfocus --sync "$id" key Escape 2>/dev/null || true
-    elif [ -n "$seen" ]; then
-      return 0
-    fi
-    sleep 0.2
-  done
 }
 
 # Waits until a visible window whose title matches the pattern exists; prints its id.

@@ -1,4 +1,5 @@
-# Sourced by the end-to-end helpers: starts a private Xvfb and exports DISPLAY.
+# Sourced by the end-to-end helpers: starts a private Xvfb and exports DISPLAY; closes the
+# speech window a first start shows.
 # The display number is chosen at random in a high range and the server is only trusted once
 # its lock file names its own process: tests running at the same time, or a server left on a
 # low display by something else, can then never be mistaken for ours.
@@ -26,4 +27,20 @@ xserver_start() {
     wait "$XSERVER_PID" 2>/dev/null || true
   done
   return 1
+}
+
+# Closes the speech window once, if it appears while the program runs (at most 60 s).
+close_speech_window() {
+  local program=$1 i id seen=""
+  for i in $(seq 1 300); do
+    kill -0 "$program" 2>/dev/null || return 0
+    id=$(xdotool search --onlyvisible --name '^TTS - ' 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      seen=1
+      xdotool windowfocus --sync "$id" key Escape 2>/dev/null || true
+    elif [ -n "$seen" ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
 }

@@ -1,6 +1,7 @@
 # Shared by the window-behaviour end-to-end tests: a private Xvfb screen of 1920 x 1080, a
 # private program folder, and helpers to find and look at the main window. Source it.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 
 : "${VOSTRIMAL_BIN:?set by ctest}"
 : "${VOSTRIMAL_SAMPLES:?set by ctest}"
@@ -22,7 +23,6 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_start_display() {
-  source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
   XSERVER_LOG="$E2E_TMP/xvfb.log"
   if ! xserver_start 1920x1080x24; then
     echo "Xvfb did not start" >&2
@@ -38,24 +38,8 @@ e2e_start_program() {
   kill -0 "$XVFB_PID" 2>/dev/null || { echo "X server $XVFB_PID on $DISPLAY has gone" >&2; cat "$E2E_TMP/xvfb.log" >&2; }
   "$VOSTRIMAL_BIN/vostrimal" "$@" >>"$E2E_TMP/program.log" 2>&1 &
   E2E_PIDS+=($!)
-  e2e_close_speech_window $! &
+  close_speech_window $! &
   E2E_PIDS+=($!)
-}
-
-# Closes the speech window once, if it appears while the program runs (at most 60 s).
-e2e_close_speech_window() {
-  local program=$1 id seen=""
-  for _ in $(seq 300); do
-    kill -0 "$program" 2>/dev/null || return 0
-    id=$(xdotool search --onlyvisible --name '^TTS - ' 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      seen=1
-      xdotool windowfocus --sync "$id" key Escape 2>/dev/null || true
-    elif [ -n "$seen" ]; then
-      return 0
-    fi
-    sleep 0.2
-  done
 }
 
 # Prints the id of the visible window whose title contains $1, waiting up to $2 seconds.
