@@ -1,6 +1,5 @@
 #include "mainwindow/HostActivacioPrincipal.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -18,6 +17,7 @@
 #include "calculator/Calculadora.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/TFormPrincipal.h"
+#include "menus/MenuRegistry.h"
 #include "platform/Clipboard.h"
 #include "platform/SystemShell.h"
 #include "platform/serial/SerialPorts.h"
@@ -88,17 +88,16 @@ void HostActivacioPrincipal::EsperarMs(int ms) {
     Tools::EsperarMs(ms);
 }
 
-// --- Menu options: the items are the window's actions, found by their names ------------------
+// --- Menu options: the items of the menu registry, by their names ---------------------------
 
 bool HostActivacioPrincipal::Marcat(const QString &menu) const {
-  const QAction *action = form_.findChild<QAction *>(menu);
-  return action && action->isChecked();
+  return form_.menus().isChecked(menu);
 }
 void HostActivacioPrincipal::Marcar(const QString &menu, bool checked) {
-  if (QAction *action = form_.findChild<QAction *>(menu)) action->setChecked(checked);
+  form_.menus().setChecked(menu, checked);
 }
 void HostActivacioPrincipal::ExecutarMenu(const QString &menu) {
-  if (QAction *action = form_.findChild<QAction *>(menu)) action->trigger();
+  form_.menus().run(menu);
 }
 
 // --- Main window ------------------------------------------------------------------------------
@@ -116,8 +115,14 @@ void HostActivacioPrincipal::MostrarGlifParlar(bool parlar) {
 void HostActivacioPrincipal::setPucGuardarPosicioFinestra(bool allowed) {
   form_.setPucGuardarPosicioFinestra(allowed);
 }
+void HostActivacioPrincipal::CanviarNoFocusable() {
+  form_.setNoActivable(!form_.NoActivable());
+}
 bool HostActivacioPrincipal::BarraDeMenusVisible() const {
   return form_.menuBar()->isVisible();
+}
+void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {
+  form_.MostrarMenuICaption(false);
 }
 void HostActivacioPrincipal::PremerRetorn() {
   QWidget *focus = QApplication::focusWidget();
@@ -153,8 +158,14 @@ void HostActivacioPrincipal::CopiarAlPortaretalls(const QString &text) {
 quint64 HostActivacioPrincipal::BuscarFinestra(const QString &titlePart) {
   return X11Windows::BuscarFinestra(titlePart);
 }
+quint64 HostActivacioPrincipal::FinestraEnPrimerPla() {
+  return X11Windows::FinestraActiva();
+}
 bool HostActivacioPrincipal::EsFinestraPrincipal(quint64 window) {
-  return window == quint64(form_.winId());
+  return window != 0 && window == quint64(form_.winId());
+}
+void HostActivacioPrincipal::TancarFinestra(quint64 window) {
+  X11Windows::TancarFinestra(window);
 }
 bool HostActivacioPrincipal::ObrirAmbElSistema(const QString &file, const QString &parameters) {
   return SystemShell::ObrirAmbElSistema(file, parameters);
@@ -198,11 +209,9 @@ bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
 // --- Not wired yet ----------------------------------------------------------------------------
 // These services belong to parts that are built separately (speech and sound, scanning and the
 // pointer modes, the receiving window, the cell editor, the guessing game, the predictor,
-// printing, the touch menus and the window options). Until each is wired here it
+// printing and the touch menus). Until each is wired here it
 // does nothing; the ones that answer a question answer "nothing there".
 
-void HostActivacioPrincipal::CanviarNoFocusable() {}
-void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {}
 void HostActivacioPrincipal::ReiniciarPosicioEscaneig() {}
 void HostActivacioPrincipal::RestaurarMarc(int, int) {}
 void HostActivacioPrincipal::setNoCanviarDeLloc(int, int) {}
@@ -231,10 +240,6 @@ void HostActivacioPrincipal::PremerTecles(TeclaExterna) {}
 void HostActivacioPrincipal::PremerTeclaVirtual(int, bool) {}
 void HostActivacioPrincipal::AjustarFinestraReceptora() {}
 void HostActivacioPrincipal::TancarFinestraExterna() {}
-quint64 HostActivacioPrincipal::FinestraEnPrimerPla() {
-  return 0;
-}
-void HostActivacioPrincipal::TancarFinestra(quint64) {}
 void HostActivacioPrincipal::ObrirEditorCasella(int, int) {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
