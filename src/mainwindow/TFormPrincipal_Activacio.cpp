@@ -7,7 +7,6 @@
 
 void TFormPrincipal::connectarMenusActivacio() {
   MenuRegistry &m = *menus_;
-  ComandesMissatge &missatge = activacio_->missatge();
 
   // "&Parlar" switches its own tick, and its one-click guard may refuse: the tick the item has
   // just switched goes back first. Start-up's "Parlar" key runs the item, and so this command.
@@ -24,16 +23,16 @@ void TFormPrincipal::connectarMenusActivacio() {
   for (const QString &item :
        {NomsMenu::DesactivarEsborrarUltima, NomsMenu::DesactivarEsborrarUltimaParaula,
         NomsMenu::DesactivarEsborrar, NomsMenu::DesactivarImprimir})
-    m.onRun(item, [&missatge, item] { missatge.MenuDesactivarBotoClick(item); });
+    m.onRun(item, [this, item] { activacio_->missatge().MenuDesactivarBotoClick(item); });
 
   // "Opcions 2": reading and erasing the message. "Esborrar últim" (Ctrl+U) erases the last word
   // or symbol, as the button "Paraula" does.
   m.onRun(QStringLiteral("MenuLlegirMissatge"),
-          [&missatge] { missatge.MenuLlegirMissatgeClick(); });
+          [this] { activacio_->missatge().MenuLlegirMissatgeClick(); });
   m.onRun(QStringLiteral("MenuEsborrarMissatge"),
-          [&missatge] { missatge.MenuEsborrarMissatgeClick(); });
+          [this] { activacio_->missatge().MenuEsborrarMissatgeClick(); });
   m.onRun(QStringLiteral("MenuEsborrarUltim"),
-          [&missatge] { missatge.SpeedButtonEsborrarUltimaParaulaCommand(); });
+          [this] { activacio_->missatge().SpeedButtonEsborrarUltimaParaulaCommand(); });
   // "Concatenar el missatge" only means something for the one-utterance reading.
   m.onRun(NomsMenu::LlegirNomesMissatgesSintetics, [this] {
     menus_->setEnabled(NomsMenu::ConcatenarElMissatge,

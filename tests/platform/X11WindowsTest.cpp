@@ -1,18 +1,21 @@
 // Runs under a real X server (see x11_tests.sh): window search and Num Lock through X11.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "app/Tools.h"
 #include "platform/x11/NumLock.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Windows.h"
+
+// X11's headers define macros (None, Bool, Status) that Qt's and GoogleTest's must not see.
+// clang-format off
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+// clang-format on
 
 TEST(X11Windows, FindsAWindowByPartOfItsTitleWithCaseCounting) {
   QWidget window;
