@@ -1,5 +1,6 @@
 #include "mainwindow/HostActivacioPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -43,6 +44,7 @@ CellFont fontDeQFont(const QFont &font) {
 
 HostActivacioPrincipal::HostActivacioPrincipal(TFormPrincipal &form) : form_(form) {
   rellotge_.start();
+  form_.EditEscriure->installEventFilter(this);
   form_.EditEscriure->viewport()->installEventFilter(this);
 }
 
@@ -186,6 +188,18 @@ QString HostActivacioPrincipal::Calcular(const QString &expression) {
 // --- The text box: a click reads the message, a right press chooses its font -----------------
 
 bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
+  // The menu's shortcuts come before the text box's own keys (Ctrl+A erases the message,
+  // Ctrl+Z is the board's "Undo", Ctrl+U erases the last word), as long as their item can run.
+  if (watched == form_.EditEscriure && event->type() == QEvent::ShortcutOverride) {
+    const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (const QAction *action : form_.menus().findChildren<QAction *>()) {
+      if (action->isEnabled() && action->shortcuts().contains(keys)) {
+        event->ignore();
+        return true;
+      }
+    }
+    return false;
+  }
   if (watched != form_.EditEscriure->viewport()) return false;
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -386,6 +387,28 @@ TEST(ActivacioPrincipal, WindowTokensActOnTheMainWindow) {
   EXPECT_FALSE(f.form->windowFlags().testFlag(Qt::FramelessWindowHint));
   // "<BoolNonFocusable>" is handled; "<MenuTreureMenus>" goes on to write its cell.
   EXPECT_EQ(f.form->barraMissatges()->NumFitxes(), 2);
+}
+
+TEST(ActivacioPrincipal, MenuShortcutsWinOverTheTextBoxKeys) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(escriurePlafo(f.folder.path("plafo.pla"))));
+  f.executar("MenuMissatgeEscrit");
+  // Asks the text box whether it keeps a key for itself, as a key press does before the
+  // shortcuts are looked at.
+  auto textBoxKeeps = [&](Qt::Key key) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+    QApplication::sendEvent(f.form->EditEscriure, &override);
+    return override.isAccepted();
+  };
+  // A disabled item leaves its key to the text box: nothing to erase yet.
+  EXPECT_TRUE(textBoxKeeps(Qt::Key_A));
+  f.form->PlafonsSHaClicat(1, 1);
+  // Ctrl+A erases the message, Ctrl+U the last word, and Ctrl+Z is the board's "Undo".
+  EXPECT_FALSE(textBoxKeeps(Qt::Key_A));
+  EXPECT_FALSE(textBoxKeeps(Qt::Key_U));
+  EXPECT_FALSE(textBoxKeeps(Qt::Key_Z));
+  // Keys no menu item has stay the text box's.
+  EXPECT_TRUE(textBoxKeeps(Qt::Key_Left));
 }
 
 }  // namespace
