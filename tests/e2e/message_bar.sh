@@ -104,5 +104,6 @@ entries=$(grep -c ' - ' "$log")
 mapfile -t lines < <(tr -d '\r' <"$log")
 [ "${#lines[@]}" -eq 5 ] && [ "${lines[1]}" = "JoVullHola" ] && [ -z "${lines[2]}" ] &&
   [ "${lines[4]}" = "SíAdéu" ] || fail "the log is not as expected: $(cat "$log")"
-echo "message bar and log as expected"
+echo "message bar and log as expected; the log:"
+tr -d '\r' <"$log"
 echo "1 passed, 0 failed"
