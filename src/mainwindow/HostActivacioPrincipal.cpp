@@ -24,6 +24,7 @@
 #include "platform/serial/SerialPorts.h"
 #include "platform/x11/NumLock.h"
 #include "platform/x11/X11Windows.h"
+#include "speech/Parla.h"
 
 namespace {
 
@@ -220,11 +221,23 @@ bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
   return false;
 }
 
+// --- Speech and sound ---------------------------------------------------------------------------
+
+void HostActivacioPrincipal::LlegirSync(const QString &text) { form_.parla().LlegirSync(text); }
+void HostActivacioPrincipal::LlegirAsync(const QString &text) { form_.parla().LlegirAsync(text); }
+void HostActivacioPrincipal::AturarSo() { form_.parla().AturarSo(); }
+void HostActivacioPrincipal::ReproduirWav(const QString &file, bool esperar) {
+  form_.parla().So().ReproduirWave(file, esperar);
+}
+bool HostActivacioPrincipal::ReproduirMp3(const QString &file, bool esperar) {
+  return form_.parla().So().ReproduirMedia(file, esperar);
+}
+
 // --- Not wired yet ----------------------------------------------------------------------------
-// These services belong to parts that are built separately (speech and sound, scanning and the
-// pointer modes, the receiving window, the cell editor, the guessing game, the predictor,
-// printing and the touch menus). Until each is wired here it
-// does nothing; the ones that answer a question answer "nothing there".
+// These services belong to parts that are built separately (scanning and the pointer modes, the
+// receiving window, the cell editor, the guessing game, the predictor, printing and the touch
+// menus). Until each is wired here it does nothing; the ones that answer a question answer
+// "nothing there".
 
 void HostActivacioPrincipal::ReiniciarPosicioEscaneig() {}
 void HostActivacioPrincipal::RestaurarMarc(int, int) {}
@@ -235,13 +248,6 @@ bool HostActivacioPrincipal::EscaneigALaFilaDelMissatge() const {
 void HostActivacioPrincipal::ClickEnEscaneigAutomatic() {}
 void HostActivacioPrincipal::setLecturaPermesa(bool) {}
 bool HostActivacioPrincipal::ConsumirPressioCompletada() {
-  return false;
-}
-void HostActivacioPrincipal::LlegirSync(const QString &) {}
-void HostActivacioPrincipal::LlegirAsync(const QString &) {}
-void HostActivacioPrincipal::AturarSo() {}
-void HostActivacioPrincipal::ReproduirWav(const QString &, bool) {}
-bool HostActivacioPrincipal::ReproduirMp3(const QString &, bool) {
   return false;
 }
 bool HostActivacioPrincipal::EnviarTecla(const TCasella &) {

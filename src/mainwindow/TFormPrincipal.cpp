@@ -30,7 +30,9 @@
 #include "mainwindow/HostActivacioPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/x11/X11PointerButtons.h"
+#include "speech/Parla.h"
 
 namespace {
 
@@ -64,11 +66,23 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   // The empty board, 2 x 2, as before any board has been loaded.
   plafo_.reiniciar();
 
+  // 2. The sound output (its device is probed while the controls are made) and the speech
+  // service.
+  audio_ = AudioOutput::create();
+  parla_ = std::make_unique<Parla>(
+      config_, directoriPrograma_, *audio_,
+      Parla::MotorsDelSistema(*audio_, QCoreApplication::applicationDirPath(), directoriPrograma_,
+                              config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QString())));
+
   crearControls();
   crearMenus();
   crearTimers();
+  hiHaSo_ = audio_->available();
   crearActivacio();
   connectarBarraIClics();
+  // The first cell is said or played after a load when so configured.
+  connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
+          [this](const QString &read) { parla_->ReproduirOLlegir(read); });
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
@@ -358,6 +372,10 @@ void TFormPrincipal::closeEvent(QCloseEvent *event) {
 void TFormPrincipal::FormClose() {
   if (shutDownDone_) return;
   shutDownDone_ = true;
+
+  // Sounds and speech end with the window.
+  parla_->AturarSo();
+  parla_->CallarAsync();
 
   // The message log: the date and time, then what was written.
   if (MenuDesarArxiuTextLoEscrit->isChecked())

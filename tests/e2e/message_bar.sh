@@ -8,7 +8,9 @@ cp -r "$VOSTRIMAL_SAMPLES" "$boards"
 home_board="$boards/inici.pla"
 export VOSTRIMAL_HOME="$E2E_TMP/home"
 mkdir -p "$VOSTRIMAL_HOME"
-printf '[vostrimal]\r\nMenuDesarArxiuTextLoEscrit.Checked=SI\r\n' >"$VOSTRIMAL_HOME/vostrimal.ini"
+# Log what is written; a voice has been chosen before (no speech window at start-up).
+printf '[vostrimal]\r\nMenuDesarArxiuTextLoEscrit.Checked=SI\r\n\r\n[tts]\r\nNumero sintetitzador=0\r\n' \
+  >"$VOSTRIMAL_HOME/vostrimal.ini"
 log="$VOSTRIMAL_HOME/Escritos_Brisol.txt"
 
 start_x
