@@ -464,8 +464,10 @@ void Activacio::MenuEscriureTextALlegirClick() {
 }
 
 void Activacio::MenuTornarAOrluneVostrimalClick() {
-  const QString programa =
-      QDir(host_.DirectoriPrograma()).filePath(QStringLiteral("OrluneVostrimal.exe"));
+  // The sibling program by its usual name, or by the name a build for this system has.
+  const QDir folder(host_.DirectoriPrograma());
+  QString programa = folder.filePath(QStringLiteral("OrluneVostrimal.exe"));
+  if (!QFileInfo::exists(programa)) programa = folder.filePath(QStringLiteral("OrluneVostrimal"));
   if (!QFileInfo::exists(programa)) {
     MessageBoxes::current().Informacio(
         QStringLiteral("OrluneVostrimal doesn't exists in Vostrimal folder: ") +
@@ -473,8 +475,9 @@ void Activacio::MenuTornarAOrluneVostrimalClick() {
     return;
   }
   host_.DesarConfiguracio();
-  host_.IniciarPrograma(programa, {host_.plafo().NomFitxerActual});
-  host_.TancarFinestraPrincipal();
+  // Closing without a program to take over would leave the user with none.
+  if (host_.IniciarPrograma(programa, {host_.plafo().NomFitxerActual}))
+    host_.TancarFinestraPrincipal();
 }
 
 void Activacio::BotoClicat(Boto boto) {

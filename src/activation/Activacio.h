@@ -50,6 +50,8 @@ class Activacio {
   void SpeedButtonImprimirCommand();
   // Keeps the text of the board file as loaded, for a one-level undo.
   void Undo();
+  // Keeps a text taken earlier (a command that reloads the board keeps the text from before).
+  void setStringUndo(const QString &text) { stringUndo_ = text; }
   // Swaps the board file's text with the kept one, writes it, and loads the board again.
   void MenuUndoClick();
   // Board options, run after their menu item has switched its tick.

@@ -18,6 +18,7 @@
 #include "calculator/Calculadora.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/TFormPrincipal.h"
+#include "menus/MenuRegistry.h"
 #include "platform/Clipboard.h"
 #include "platform/SystemShell.h"
 #include "platform/serial/SerialPorts.h"
@@ -44,6 +45,7 @@ CellFont fontDeQFont(const QFont &font) {
 
 HostActivacioPrincipal::HostActivacioPrincipal(TFormPrincipal &form) : form_(form) {
   rellotge_.start();
+  form_.EditEscriure->installEventFilter(this);
   form_.EditEscriure->viewport()->installEventFilter(this);
 }
 
@@ -89,17 +91,16 @@ void HostActivacioPrincipal::EsperarMs(int ms) {
     Tools::EsperarMs(ms);
 }
 
-// --- Menu options: the items are the window's actions, found by their names ------------------
+// --- Menu options: the items of the menu registry, by their names ---------------------------
 
 bool HostActivacioPrincipal::Marcat(const QString &menu) const {
-  const QAction *action = form_.findChild<QAction *>(menu);
-  return action && action->isChecked();
+  return form_.menus().isChecked(menu);
 }
 void HostActivacioPrincipal::Marcar(const QString &menu, bool checked) {
-  if (QAction *action = form_.findChild<QAction *>(menu)) action->setChecked(checked);
+  form_.menus().setChecked(menu, checked);
 }
 void HostActivacioPrincipal::ExecutarMenu(const QString &menu) {
-  if (QAction *action = form_.findChild<QAction *>(menu)) action->trigger();
+  form_.menus().run(menu);
 }
 
 // --- Main window ------------------------------------------------------------------------------
@@ -117,8 +118,14 @@ void HostActivacioPrincipal::MostrarGlifParlar(bool parlar) {
 void HostActivacioPrincipal::setPucGuardarPosicioFinestra(bool allowed) {
   form_.setPucGuardarPosicioFinestra(allowed);
 }
+void HostActivacioPrincipal::CanviarNoFocusable() {
+  form_.setNoActivable(!form_.NoActivable());
+}
 bool HostActivacioPrincipal::BarraDeMenusVisible() const {
   return form_.menuBar()->isVisible();
+}
+void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {
+  form_.MostrarMenuICaption(false);
 }
 void HostActivacioPrincipal::PremerRetorn() {
   QWidget *focus = QApplication::focusWidget();
@@ -154,8 +161,14 @@ void HostActivacioPrincipal::CopiarAlPortaretalls(const QString &text) {
 quint64 HostActivacioPrincipal::BuscarFinestra(const QString &titlePart) {
   return X11Windows::BuscarFinestra(titlePart);
 }
+quint64 HostActivacioPrincipal::FinestraEnPrimerPla() {
+  return X11Windows::FinestraActiva();
+}
 bool HostActivacioPrincipal::EsFinestraPrincipal(quint64 window) {
-  return window == quint64(form_.winId());
+  return window != 0 && window == quint64(form_.winId());
+}
+void HostActivacioPrincipal::TancarFinestra(quint64 window) {
+  X11Windows::TancarFinestra(window);
 }
 bool HostActivacioPrincipal::ObrirAmbElSistema(const QString &file, const QString &parameters) {
   return SystemShell::ObrirAmbElSistema(file, parameters);
@@ -176,6 +189,18 @@ QString HostActivacioPrincipal::Calcular(const QString &expression) {
 // --- The text box: a click reads the message, a right press chooses its font -----------------
 
 bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
+  // The menu's shortcuts come before the text box's own keys (Ctrl+A erases the message,
+  // Ctrl+Z is the board's "Undo", Ctrl+U erases the last word), as long as their item can run.
+  if (watched == form_.EditEscriure && event->type() == QEvent::ShortcutOverride) {
+    const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (const QAction *action : form_.menus().findChildren<QAction *>()) {
+      if (action->isEnabled() && action->shortcuts().contains(keys)) {
+        event->ignore();
+        return true;
+      }
+    }
+    return false;
+  }
   if (watched != form_.EditEscriure->viewport()) return false;
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -210,12 +235,10 @@ bool HostActivacioPrincipal::ReproduirMp3(const QString &file, bool esperar) {
 
 // --- Not wired yet ----------------------------------------------------------------------------
 // These services belong to parts that are built separately (scanning and the pointer modes, the
-// receiving window, the cell editor, the guessing game, the predictor, printing, the touch menus
-// and the window options). Until each is wired here it does nothing; the ones that answer a
-// question answer "nothing there".
+// receiving window, the cell editor, the guessing game, the predictor, printing and the touch
+// menus). Until each is wired here it does nothing; the ones that answer a question answer
+// "nothing there".
 
-void HostActivacioPrincipal::CanviarNoFocusable() {}
-void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {}
 void HostActivacioPrincipal::ReiniciarPosicioEscaneig() {}
 void HostActivacioPrincipal::RestaurarMarc(int, int) {}
 void HostActivacioPrincipal::setNoCanviarDeLloc(int, int) {}
@@ -237,10 +260,6 @@ void HostActivacioPrincipal::PremerTecles(TeclaExterna) {}
 void HostActivacioPrincipal::PremerTeclaVirtual(int, bool) {}
 void HostActivacioPrincipal::AjustarFinestraReceptora() {}
 void HostActivacioPrincipal::TancarFinestraExterna() {}
-quint64 HostActivacioPrincipal::FinestraEnPrimerPla() {
-  return 0;
-}
-void HostActivacioPrincipal::TancarFinestra(quint64) {}
 void HostActivacioPrincipal::ObrirEditorCasella(int, int) {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}

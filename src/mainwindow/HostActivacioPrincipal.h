@@ -11,7 +11,8 @@ class TFormPrincipal;
 // ask for, answered with the main window's own state, its menu items (found by name) and the
 // platform services. Services of parts that are not part of this build yet are listed together
 // at the end of the source file; they do nothing until those parts are wired in.
-// It also filters the text box's clicks, which are message-bar commands.
+// It also filters the text box's clicks, which are message-bar commands, and lets the menu's
+// shortcuts through the text box.
 class HostActivacioPrincipal : public QObject, public ActivationHost {
   Q_OBJECT
 

@@ -340,6 +340,7 @@ void TFormPrincipal::crearActivacio() {
         barraMissatges_->CanviarMaxFitxes(EditNumeroFitxesMissatges->text()));
   });
   aplicarBotonsMissatge();
+  connectarMenusActivacio();
 }
 
 void TFormPrincipal::aplicarBotonsMissatge() {
@@ -356,8 +357,7 @@ void TFormPrincipal::aplicarBotonsMissatge() {
   const std::pair<const char *, B> menus[] = {{"MenuEsborrarMissatge", B::MenuEsborrarMissatge},
                                               {"MenuLlegirMissatge", B::MenuLlegirMissatge}};
   for (const auto &[name, boto] : menus)
-    if (QAction *action = findChild<QAction *>(QLatin1String(name)))
-      action->setEnabled(barraMissatges_->Habilitat(boto));
+    menus_->setEnabled(QLatin1String(name), barraMissatges_->Habilitat(boto));
 }
 
 void TFormPrincipal::PlafonsSHaClicat(int column, int row) {

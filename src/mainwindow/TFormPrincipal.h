@@ -71,13 +71,12 @@ class TFormPrincipal : public QMainWindow {
   MenuRegistry &menus() { return *menus_; }
   ValorsConfiguracio &valors() { return valors_; }
 
-  // The undo text: a board file's whole text, taken after loads and before board changes.
-  QString StringUndo;
-
   // The window placement and display commands.
-  // Shows the menu bar and the caption again (F5, the touch menus); the token
-  // "<MenuTreureMenus>" does the same without writing the window's handle.
-  void TornarAVeureMenuICaption(bool escriureHandle = true);
+  // Shows the menu bar and the caption again and reloads the board (F5, the touch menus).
+  void TornarAVeureMenuICaption();
+  // The same without the reload; the token "<MenuTreureMenus>" also leaves the window's
+  // handle unwritten, and reloads by itself. False when the menu bar was not hidden.
+  bool MostrarMenuICaption(bool escriureHandle);
   // A window that clicks do not activate ("<BoolNonFocusable>").
   void setNoActivable(bool value);
   bool NoActivable() const { return noActivable_; }
@@ -196,6 +195,8 @@ class TFormPrincipal : public QMainWindow {
   void crearMenus();
   void crearTimers();
   void crearActivacio();
+  // TFormPrincipal_Activacio.cpp: the menu items whose commands belong to activation.
+  void connectarMenusActivacio();
   void aplicarBotonsMissatge();
   void FormClose();
   void MenuObrirArxiuClick();
@@ -218,7 +219,6 @@ class TFormPrincipal : public QMainWindow {
   void EscriureOpcioAlFitxerPla(const QString &section, const QString &key, bool value,
                                 bool evenWithoutBoard = false);
   void MostrarBarraMissatges(bool show);
-  void ModeTextBarraMissatges(bool textMode);
   // Stay above other windows, or not; keeps the window where it is.
   void SempreAlDavant(bool onTop);
   void CanviarBandera(Qt::WindowType flag, bool on);

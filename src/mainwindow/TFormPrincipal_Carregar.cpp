@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "activation/Activacio.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
@@ -154,14 +155,12 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   config_.Escriure(QStringLiteral("vostrimal"), QStringLiteral("WordWrap"),
                    plafo_.WordWrap ? QStringLiteral("SÍ") : QStringLiteral("NO"));
 
-  // 12. Message-bar mode.
+  // 12. Message-bar mode: the text box or the symbols, with the commands the shown store
+  // allows.
   const bool textMode = menus_->isChecked(QStringLiteral("MenuMissatgeEscrit"));
-  if (plafo_.WriteOnlyLettersOrWords && !textMode) {
-    ModeTextBarraMissatges(true);
-    emit modeBarraMissatgesCanviat(true);
-  } else if (!plafo_.WriteOnlyLettersOrWords && textMode) {
-    ModeTextBarraMissatges(false);
-    emit modeBarraMissatgesCanviat(false);
+  if (plafo_.WriteOnlyLettersOrWords != textMode) {
+    activacio_->missatge().AplicarModeText(plafo_.WriteOnlyLettersOrWords);
+    emit modeBarraMissatgesCanviat(plafo_.WriteOnlyLettersOrWords);
   }
   menus_->setChecked(QStringLiteral("MenuMissatgeEscrit"), plafo_.WriteOnlyLettersOrWords);
   menus_->setChecked(QStringLiteral("MenuEscriureTextALlegir"), plafo_.MenuEscriureTextALlegir);
@@ -251,10 +250,10 @@ void TFormPrincipal::acabarCarrega() {
   }
   if (menus_->isChecked(kWordWrap)) {
     // Running it twice applies word wrap again and leaves the option as it was.
-    const QString undo = StringUndo;
+    const QString undo = activacio_->StringUndo();
     menus_->run(kWordWrap);
     menus_->run(kWordWrap);
-    StringUndo = undo;
+    activacio_->setStringUndo(undo);
   }
   menus_->setEnabled(QStringLiteral("MenuSaveAs"), true);
   TimeraVeureSiSHaCarregatDades->start();
@@ -315,7 +314,7 @@ bool TFormPrincipal::CarregarDadesFitxerAntic(const QString &path, const QString
         break;
       case Lector::Opcio::MissatgeEscrit:
         if (menus_->isChecked(QStringLiteral("MenuMissatgeEscrit")) != on) {
-          ModeTextBarraMissatges(on);
+          activacio_->missatge().AplicarModeText(on);
           emit modeBarraMissatgesCanviat(on);
         }
         menus_->setChecked(QStringLiteral("MenuMissatgeEscrit"), on);
@@ -404,8 +403,9 @@ void TFormPrincipal::MenuObrirArxiuClick() {
   }
   // 3.
   if (!chosen.isEmpty()) {
-    CarregarDades(chosen);
-    StringUndo = textDelFitxer(chosen);
+    // The undo copy is the text of the board now shown: a file that did not load must never
+    // become the text that "Undo" writes over the current board.
+    if (CarregarDades(chosen)) activacio_->Undo();
     config_.Escriure(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"),
                      QFileInfo(chosen).absolutePath());
   }
@@ -438,9 +438,8 @@ void TFormPrincipal::MenuSaveAsClick() {
       plafo_.NomFitxerActual = anterior;
       MessageBoxes::current().Informacio(
           QStringLiteral("No he pogut desar el fitxer. Podria ser disc ple o protegit o ...?"));
-    } else {
-      CarregarDades(chosen);
-      StringUndo = textDelFitxer(chosen);
+    } else if (CarregarDades(chosen)) {
+      activacio_->Undo();
     }
   }
   senseDialegObert_ = true;

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include "activation/Activacio.h"
+#include "activation/TBarraMissatges.h"
 #include "app/ConfigurationKeys.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/StartupRules.h"
@@ -71,6 +73,7 @@ void TFormPrincipal::LlegirConfiguracio(int first, int last) {
               break;
             case Accio::Valor::IntervalEntreClics:
               valors_.IntervalEntreClicsMs = a.enter;
+              activacio_->guarda().setIntervalEntreClics(a.enter);
               break;
             case Accio::Valor::MilisegonsClicAutomatic:
               valors_.MilisegonsClicAutomatic = a.enter;
@@ -79,6 +82,7 @@ void TFormPrincipal::LlegirConfiguracio(int first, int last) {
               break;
             case Accio::Valor::NumeroFitxes:
               EditNumeroFitxesMissatges->setText(QString::number(a.enter));
+              barraMissatges_->setMaxFitxes(a.enter);
               break;
             case Accio::Valor::FontDialog:
               valors_.FontDialog = a.font;

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "activation/Activacio.h"
 #include "app/FitxerConfiguracio.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
@@ -43,8 +44,8 @@ const OpcioDePlafo kOpcionsDePlafo[] = {
     {"MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb", "WordWrap", &TPlafo::WordWrap},
     {"MenuVeureBarraDeBotons", "Show Button Bar", &TPlafo::ShowButtonBar},
     {"MenuEscriureElMissatge", "Show Message Bar", &TPlafo::ShowMessageBar},
-    {"MenuMissatgeEscrit", "Write only letters or words", &TPlafo::WriteOnlyLettersOrWords},
-    {"MenuEscriureTextALlegir", "MenuEscriureTextALlegir", &TPlafo::MenuEscriureTextALlegir},
+    // "Escriure només les lletres o paraules" and "Escriure text a llegir" are the message bar's
+    // own commands (TFormPrincipal_Activacio.cpp).
     {"MenuEnviarTeclesAFinestraExterna", "Send to extern window", &TPlafo::SendToExternWindow},
 };
 
@@ -123,13 +124,11 @@ void TFormPrincipal::OpcioDePlafoClick(const QString &item) {
     PanelCommands->setVisible(on);
   else if (item == QLatin1String("MenuEscriureElMissatge"))
     MostrarBarraMissatges(on);
-  else if (item == QLatin1String("MenuMissatgeEscrit"))
-    ModeTextBarraMissatges(on);
 
   if (!plafo_.NomFitxerActual.isEmpty()) {
     EscriureOpcioAlFitxerPla(kOptions, QString::fromUtf8(option->key), on);
     // The file as it was at the last load, so that "Undo" takes this option back too.
-    StringUndo = MemoPelFitxer->toPlainText();
+    activacio_->Undo();
   }
   emit calTornarAPosarElPlafo();
 }
@@ -140,12 +139,6 @@ void TFormPrincipal::MostrarBarraMissatges(bool show) {
     if (menus_->isChecked(QStringLiteral("MenuMissatgeEscrit"))) EditEscriure->setFocus();
     if (!menus_->isChecked(QStringLiteral("MenuEnviarTeclesAFinestraExterna"))) EscriureCaption();
   }
-}
-
-void TFormPrincipal::ModeTextBarraMissatges(bool textMode) {
-  // Text mode shows the text box over the symbol slots; the slots belong to the message bar.
-  EditEscriure->setVisible(textMode);
-  if (textMode && PanelMissatges->isVisible()) EditEscriure->setFocus();
 }
 
 void TFormPrincipal::MenuPositionClick(int number) {
@@ -160,7 +153,7 @@ void TFormPrincipal::MenuPositionClick(int number) {
   // The load places the window by the new number.
   if (!plafo_.NomFitxerActual.isEmpty()) {
     CarregarDades(plafo_.NomFitxerActual);
-    StringUndo = undo;
+    activacio_->setStringUndo(undo);
   }
   menus_->checkOnly(QString::fromUtf8(MenuItemTable::positionItems()[number]));
 }
@@ -174,7 +167,7 @@ void TFormPrincipal::MenuSempreVisibleClick() {
     fitxerPla_.EscriureBoolea(kOptions, QStringLiteral("Always visible"), on);
     fitxerPla_.TancarFitxerPla();
     SempreAlDavant(on);
-    StringUndo = MemoPelFitxer->toPlainText();
+    activacio_->Undo();
   }
   pucGuardarPosicioFinestra_ = true;
 }
@@ -183,7 +176,7 @@ void TFormPrincipal::MenuForcingBeOnTopClick() {
   const bool on = menus_->isChecked(QStringLiteral("MenuForcingBeOnTop"));
   plafo_.MenuPlaForcingBeOnTop = on;
   EscriureOpcioAlFitxerPla(kOptions, QStringLiteral("MenuPlaForcingBeOnTop"), on, true);
-  if (!plafo_.NomFitxerActual.isEmpty()) StringUndo = MemoPelFitxer->toPlainText();
+  if (!plafo_.NomFitxerActual.isEmpty()) activacio_->Undo();
 }
 
 void TFormPrincipal::MenuSempreMaximitzatClick() {
@@ -236,8 +229,13 @@ void TFormPrincipal::MenuNoMenuNoCaptionClick() {
   if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
 }
 
-void TFormPrincipal::TornarAVeureMenuICaption(bool escriureHandle) {
-  if (!menuAmagat_) return;
+void TFormPrincipal::TornarAVeureMenuICaption() {
+  if (!MostrarMenuICaption(true)) return;
+  if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
+}
+
+bool TFormPrincipal::MostrarMenuICaption(bool escriureHandle) {
+  if (!menuAmagat_) return false;
   pucGuardarPosicioFinestra_ = false;
   menus_->setChecked(QStringLiteral("MenuNoMenuNoCaption"), false);
   menuBar()->show();
@@ -245,7 +243,7 @@ void TFormPrincipal::TornarAVeureMenuICaption(bool escriureHandle) {
   menuAmagat_ = false;
   pucGuardarPosicioFinestra_ = true;
   if (escriureHandle) EscriureHandleFinestra();
-  if (!plafo_.NomFitxerActual.isEmpty()) CarregarDades(plafo_.NomFitxerActual);
+  return true;
 }
 
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
@@ -278,6 +276,7 @@ void TFormPrincipal::MenuIntercanviarBarraMissatgesILaDeBotonsClick() {
 }
 
 void TFormPrincipal::MenuCanviFonsClick() {
+  if (activacio_->HeClicatButon(9)) return;
   QColorDialog dialog(colorDeValor(valors_.ColorFons), this);
   dialog.setObjectName(QStringLiteral("ColorDialogFons"));
   if (dialog.exec() != QDialog::Accepted) return;

@@ -1,6 +1,5 @@
 // The board display in the main window: the board panel, the message bar's slots and the
 // scanning marks, and the commands of the display menu items.
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -18,8 +17,6 @@ namespace {
 QString nom(const ItemOpcio &item) {
   return QString::fromLatin1(item.nom);
 }
-
-constexpr int kFitxesPerDefecte = 6;
 
 }  // namespace
 
@@ -41,9 +38,8 @@ void TFormPrincipal::connectarVisualitzacio() {
       o.*item.camp = menus_->isChecked(nom(item));
     o.SeparacioCaselles = valors_.SeparacioCaselles;
     o.GruixMarc = valors_.GruixMarc;
-    bool ok = false;
-    const int fitxes = EditNumeroFitxesMissatges->text().toInt(&ok);
-    o.MaxFitxes = ok && fitxes >= 1 && fitxes <= TPlafo::kMaxGrid ? fitxes : kFitxesPerDefecte;
+    o.MaxFitxes =
+        barraMissatges_ ? barraMissatges_->MaxFitxes() : TBarraMissatges::kMaxFitxesInicial;
     o.ColorFons = valors_.ColorFons;
   });
 

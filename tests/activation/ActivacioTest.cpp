@@ -493,6 +493,24 @@ TEST(Activacio, SiblingProgramTakesOver) {
                          "IniciarPrograma:" + QDir(folder.path()).filePath("OrluneVostrimal.exe") +
                              "|/boards/inici.pla",
                          "TancarFinestraPrincipal"}));
+
+  // A sibling program that does not start leaves this one open.
+  Entorn failed;
+  failed.host.directoriPrograma = folder.path();
+  failed.host.programesArrenquen = false;
+  failed.activacio.MenuTornarAOrluneVostrimalClick();
+  EXPECT_EQ(failed.host.compta("TancarFinestraPrincipal"), 0);
+
+  // A build for this system has no ".exe".
+  TestSupport::TempFolder nativeFolder;
+  TestSupport::writeBytes(nativeFolder.path("OrluneVostrimal"), "#!/bin/sh\n");
+  Entorn native;
+  native.host.directoriPrograma = nativeFolder.path();
+  native.activacio.MenuTornarAOrluneVostrimalClick();
+  EXPECT_TRUE(
+      native.host.hiHa("IniciarPrograma:" + QDir(nativeFolder.path()).filePath("OrluneVostrimal") +
+                       "|/boards/inici.pla"));
+  EXPECT_EQ(native.host.compta("TancarFinestraPrincipal"), 1);
 }
 
 TEST(Activacio, CalculateTheLastLineOfTheText) {

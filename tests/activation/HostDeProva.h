@@ -41,6 +41,7 @@ class HostDeProva : public ActivationHost {
   QString portaretalls;
   quint64 finestraRata = 0;
   quint64 finestraEnPrimerPla = 0;
+  bool programesArrenquen = true;  // IniciarPrograma starts what it is given
   // Runs inside a wait, as a choice arriving while the user interface keeps running.
   std::function<void(int)> durantEspera;
   // What each load does to the board (a path -> the board's text).
@@ -192,7 +193,7 @@ class HostDeProva : public ActivationHost {
   }
   bool IniciarPrograma(const QString &program, const QStringList &arguments) override {
     crides << QStringLiteral("IniciarPrograma:%1|%2").arg(program, arguments.join(u'|'));
-    return true;
+    return programesArrenquen;
   }
   void EscriureAlPortSerie(const QByteArray &bytes) override {
     crides << QStringLiteral("EscriureAlPortSerie:") + QString::fromLatin1(bytes.toHex());

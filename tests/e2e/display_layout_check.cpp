@@ -1,9 +1,12 @@
 // Checks a screenshot of the running program against the board layout: every cell's frame
 // where the layout puts it, in the cell's colour; nothing but background inside a frame except
 // in the caption's and the picture's rectangles; each loaded picture inside its box.
-// Usage: display_layout_check SCREENSHOT BOARD WINDOW_X WINDOW_Y WINDOW_WIDTH WINDOW_HEIGHT [SLOTS]
-// With SLOTS (n > 0), the message bar must show the first n cells of the board as its symbols,
-// each with its frame and its picture. Prints where cell (1, 1)'s picture is on the screen.
+// Usage: display_layout_check SCREENSHOT BOARD WINDOW_X WINDOW_Y WINDOW_WIDTH WINDOW_HEIGHT
+//        [SLOTS [SLOTS_BOARD]]
+// SLOTS: the cells the message bar must show as its symbols, each with its frame and its
+// picture: a count n (the first n cells) or a list of cell numbers ("7,9"); "0" or none: the
+// bar is empty. The cells are SLOTS_BOARD's when given (a message chosen on another board).
+// Prints where the board panel is and where each cell's picture is on the screen.
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,19 +38,31 @@ void expect(bool ok, const char *what, int c, int r, int x, int y) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 7 && argc != 8) {
-    std::fprintf(stderr, "usage: display_layout_check SHOT BOARD X Y W H\n");
+  if (argc < 7 || argc > 9) {
+    std::fprintf(stderr, "usage: display_layout_check SHOT BOARD X Y W H [SLOTS [SLOTS_BOARD]]\n");
     return 64;
   }
   const QImage shot = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
   const QString boardPath = QString::fromLocal8Bit(argv[2]);
   const QRect window(atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]));
-  const int symbols = argc == 8 ? atoi(argv[7]) : 0;
+  QList<int> symbolCells;
+  if (argc >= 8) {
+    const QString chosen = QString::fromLocal8Bit(argv[7]);
+    if (chosen.contains(u',')) {
+      for (const QString &n : chosen.split(u',', Qt::SkipEmptyParts)) symbolCells << n.toInt();
+    } else {
+      for (int n = 1; n <= chosen.toInt(); ++n) symbolCells << n;
+    }
+  }
+  const int symbols = int(symbolCells.size());
+  const QString slotsBoardPath = argc == 9 ? QString::fromLocal8Bit(argv[8]) : boardPath;
   TPlafo plafo;
+  TPlafo slotsPlafo;
   FitxerIniPla file;
   if (shot.isNull() ||
-      BoardFile::LlegirPla(plafo, file, boardPath) != BoardFile::ReadResult::Read) {
-    std::fprintf(stderr, "cannot read the screenshot or the board\n");
+      BoardFile::LlegirPla(plafo, file, boardPath) != BoardFile::ReadResult::Read ||
+      BoardFile::LlegirPla(slotsPlafo, file, slotsBoardPath) != BoardFile::ReadResult::Read) {
+    std::fprintf(stderr, "cannot read the screenshot or the boards\n");
     return 2;
   }
 
@@ -78,25 +93,26 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  // Each picture's own size, as the program measures it.
+  auto midaImatge = [](TCasella &cell, const QString &folder) {
+    if (cell.Picture.isEmpty()) return QSize();
+    const ImatgeCarregada loaded = CarregarImatge(FileNames::resolve(cell.Picture, folder), {});
+    cell.TeImatge = loaded.ok;
+    return loaded.ok ? loaded.midaPropia : QSize();
+  };
   MidesImatges mides{};
   const QString folder = QFileInfo(boardPath).absolutePath();
   for (int c = 1; c <= plafo.Columns; ++c)
-    for (int r = 1; r <= plafo.Rows; ++r) {
-      TCasella &cell = plafo.casella(c, r);
-      if (cell.Picture.isEmpty()) continue;
-      const ImatgeCarregada loaded = CarregarImatge(FileNames::resolve(cell.Picture, folder), {});
-      cell.TeImatge = loaded.ok;
-      mides[c][r] = loaded.ok ? loaded.midaPropia : QSize();
-    }
-  // The symbols the message bar should hold: copies of the first cells.
+    for (int r = 1; r <= plafo.Rows; ++r) mides[c][r] = midaImatge(plafo.casella(c, r), folder);
+  // The symbols the message bar should hold: copies of the chosen cells.
+  const QString slotsFolder = QFileInfo(slotsBoardPath).absolutePath();
   for (int n = 1; n <= symbols; ++n) {
-    const TCasella &cell = plafo.casellaNumero(n);
+    TCasella cell = slotsPlafo.casellaNumero(symbolCells[n - 1]);
     TCasella &slot = plafo.casella(n, 0);
     slot.Caption = cell.Caption;
     slot.FrameCellColor = cell.FrameCellColor;
     slot.Font = cell.Font;
-    mides[n][0] =
-        mides[TPlafo::ColumnaDeNumero(n, plafo.Columns)][TPlafo::FilaDeNumero(n, plafo.Columns)];
+    mides[n][0] = midaImatge(cell, slotsFolder);
   }
   EntradaLayout in;
   in.plafo = &plafo;
@@ -179,8 +195,11 @@ int main(int argc, char **argv) {
              top + box.y());
     }
   }
-  const QPoint centre = l.caselles[1][1].imatge.rect.qrect().center() + panel;
-  std::printf("cell 1,1 picture at %d %d\n", centre.x(), centre.y());
+  for (int r = 1; r <= plafo.Rows; ++r)
+    for (int c = 1; c <= plafo.Columns; ++c) {
+      const QPoint centre = l.caselles[c][r].imatge.rect.qrect().center() + panel;
+      std::printf("cell %d,%d picture at %d %d\n", c, r, centre.x(), centre.y());
+    }
   std::printf("%d checks, %d failed\n", checks, failures);
   return failures == 0 ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
+#include "activation/Activacio.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/IniDocument.h"
 #include "app/TextEncoding.h"
@@ -226,7 +227,9 @@ TEST(DesarFitxer, SaveAsWritesLoadsAndTakesTheUndoText) {
   EXPECT_EQ(f.form->plafo().NomFitxerActual, copy);
   EXPECT_EQ(f.form->plafo().Columns, 3);
   EXPECT_TRUE(f.form->plafo().CenterCaptions);
-  EXPECT_EQ(f.form->StringUndo, TextEncoding::decodeUtf8(TestSupport::readBytes(copy)));
+  // The file's text as the hidden memo holds it (its lines end in LF).
+  EXPECT_EQ(f.form->activacio()->StringUndo(),
+            TextEncoding::decodeUtf8(TestSupport::readBytes(copy)).replace("\r\n", "\n"));
   EXPECT_TRUE(f.form->SenseDialegObert());
 
   // A folder that does not exist: the message, and the board stays the one on disk.
@@ -251,7 +254,9 @@ TEST(DesarFitxer, OpenLoadsRemembersTheFolderAndMakesItHome) {
   f.form->menus().run(QStringLiteral("MenuObrirArxiu"));
   EXPECT_EQ(f.form->plafo().NomFitxerActual, b);
   EXPECT_EQ(f.form->plafo().NomFitxerInicial, b);
-  EXPECT_EQ(f.form->StringUndo, TextEncoding::decodeUtf8(TestSupport::readBytes(b)));
+  // The file's text as the hidden memo holds it (its lines end in LF).
+  EXPECT_EQ(f.form->activacio()->StringUndo(),
+            TextEncoding::decodeUtf8(TestSupport::readBytes(b)).replace("\r\n", "\n"));
   EXPECT_EQ(
       f.config.Llegir(QStringLiteral("DirectoriActual"), QStringLiteral("DirectoriActual"), {}),
       dir.path());

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "TestSupport.h"
+#include "activation/Activacio.h"
 #include "app/FitxerConfiguracio.h"
 #include "app/IniDocument.h"
 #include "app/TextEncoding.h"
@@ -159,7 +160,7 @@ TEST(BoardOptions, CommandsWriteTheirKeyAndTakeTheUndoText) {
   EXPECT_EQ(doc.value(opts, QStringLiteral("Show Button Bar"), {}), QStringLiteral("1"));
   EXPECT_EQ(doc.value(opts, QStringLiteral("WordWrap"), {}), QStringLiteral("1"));
   EXPECT_EQ(doc.value(opts, QStringLiteral("MenuPlaForcingBeOnTop"), {}), QStringLiteral("1"));
-  EXPECT_EQ(f.form->StringUndo, before);
+  EXPECT_EQ(f.form->activacio()->StringUndo(), before);
   EXPECT_EQ(llegirIni(dir.path(QStringLiteral("vostrimal.ini")))
                 .value(QStringLiteral("vostrimal"), QStringLiteral("WordWrap"), {}),
             QStringLiteral("SÍ"));

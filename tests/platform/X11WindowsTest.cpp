@@ -1,6 +1,8 @@
 // Runs under a real X server (see x11_tests.sh): window search and Num Lock through X11.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/Tools.h"
@@ -8,9 +10,12 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Windows.h"
 
+// X11's headers define macros (None, Bool, Status) that Qt's and GoogleTest's must not see.
+// clang-format off
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+// clang-format on
 
 TEST(X11Windows, FindsAWindowByPartOfItsTitleWithCaseCounting) {
   QWidget window;
@@ -27,6 +32,72 @@ TEST(X11Windows, FindsAWindowByPartOfItsTitleWithCaseCounting) {
   Tools::EsperarMs(100);
   // Hidden windows are still found, as long as they exist.
   EXPECT_NE(X11Windows::BuscarFinestra(QStringLiteral("Non-commercial")), 0u);
+}
+
+namespace {
+
+// A window that counts the close requests it gets, and may refuse them.
+class Closable : public QWidget {
+ public:
+  int requests = 0;
+  bool refuse = false;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override {
+    ++requests;
+    if (refuse)
+      event->ignore();
+    else
+      event->accept();
+  }
+};
+
+bool waitFor(const std::function<bool()> &condition) {
+  for (int i = 0; i < 100 && !condition(); ++i) Tools::EsperarMs(20);
+  return condition();
+}
+
+}  // namespace
+
+TEST(X11Windows, ForegroundWindowIsTheOneWithTheFocus) {
+  QWidget first, second;
+  first.setWindowTitle(QStringLiteral("first window"));
+  second.setWindowTitle(QStringLiteral("second window"));
+  first.show();
+  second.show();
+  Tools::EsperarMs(300);
+
+  first.activateWindow();
+  EXPECT_TRUE(waitFor([&] { return X11Windows::FinestraActiva() == first.winId(); }));
+  second.activateWindow();
+  EXPECT_TRUE(waitFor([&] { return X11Windows::FinestraActiva() == second.winId(); }));
+}
+
+TEST(X11Windows, CloseRequestReachesTheWindowWhichMayRefuse) {
+  Closable window;
+  window.setWindowTitle(QStringLiteral("closable window"));
+  window.show();
+  Tools::EsperarMs(300);
+
+  window.refuse = true;
+  X11Windows::TancarFinestra(window.winId());
+  EXPECT_TRUE(waitFor([&] { return window.requests == 1; }));
+  EXPECT_TRUE(window.isVisible());
+
+  window.refuse = false;
+  X11Windows::TancarFinestra(window.winId());
+  EXPECT_TRUE(waitFor([&] { return !window.isVisible(); }));
+  EXPECT_EQ(window.requests, 2);
+
+  // A window that has gone: nothing happens, and nothing fails.
+  auto *other = new QWidget;
+  other->show();
+  const unsigned long gone = other->winId();
+  delete other;
+  Tools::EsperarMs(100);
+  X11Windows::TancarFinestra(gone);
+  X11Windows::TancarFinestra(0);
+  Tools::EsperarMs(100);
 }
 
 namespace {
