@@ -26,10 +26,14 @@
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "display/TPanelVostrimal.h"
+#include "access/ScanController.h"
 #include "mainwindow/ButtonPictures.h"
+#include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
+#include "mainwindow/ParlaEscaneigPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
 #include "platform/x11/X11PointerButtons.h"
 
 namespace {
@@ -69,6 +73,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearTimers();
   crearActivacio();
   connectarBarraIClics();
+  crearEscaneig();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
@@ -100,8 +105,10 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
 }
 
 TFormPrincipal::~TFormPrincipal() {
-  // The text box outlives the message bar model while the window's children are destroyed.
+  // The text box outlives the message bar model while the window's children are destroyed, and
+  // the board outlives the scanning looks it paints.
   EditEscriure->disconnect(this);
+  PanelVostrimal->setMarcsEscaneig(nullptr);
 }
 
 void TFormPrincipal::crearControls() {
