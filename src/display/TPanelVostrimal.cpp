@@ -152,6 +152,7 @@ PuntCasella TPanelVostrimal::casellaEn(QPoint p) const {
 
 void TPanelVostrimal::aplicarCursor(bool treure) {
   treureCursor_ = treure;
+  cursorImatgesPosat_ = false;
   if (treure)
     setCursor(Qt::BlankCursor);
   else
@@ -160,14 +161,21 @@ void TPanelVostrimal::aplicarCursor(bool treure) {
 
 void TPanelVostrimal::setCursorImatges(std::optional<QCursor> cursor) {
   cursorImatges_ = std::move(cursor);
+  aplicarCursor(treureCursor_);
   cursorPer(casellaEn(mapFromGlobal(QCursor::pos())));
 }
 
 void TPanelVostrimal::cursorPer(const PuntCasella &punt) {
-  if (cursorImatges_ && punt.element == ElementCasella::Imatge)
+  // No pointer at all over the board wins over the pictures' own.
+  const bool sobreImatge =
+      cursorImatges_ && !treureCursor_ && punt.element == ElementCasella::Imatge;
+  if (sobreImatge == cursorImatgesPosat_) return;
+  if (sobreImatge) {
     setCursor(*cursorImatges_);
-  else
+    cursorImatgesPosat_ = true;
+  } else {
     aplicarCursor(treureCursor_);
+  }
 }
 
 void TPanelVostrimal::setMarcsEscaneig(const MarcsEscaneig *marcs) {

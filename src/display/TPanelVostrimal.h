@@ -102,4 +102,5 @@ class TPanelVostrimal : public QFrame {
   const MarcsEscaneig *marcs_ = nullptr;
   bool treureCursor_ = false;
   std::optional<QCursor> cursorImatges_;
+  bool cursorImatgesPosat_ = false;  // the pointer is over a picture and shows its cursor
 };

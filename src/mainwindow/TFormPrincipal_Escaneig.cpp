@@ -56,9 +56,14 @@ void TFormPrincipal::crearEscaneig() {
     connect(menu, &QMenu::aboutToShow, this, [this, which] { escaneig_->MenuObert(which); });
   }
 
-  // A load puts the scan back before its first line; scanning itself goes on.
+  // A load puts the scan back before its first line; scanning itself goes on, on the new
+  // board's cells, none of which is highlighted yet.
   connect(this, &TFormPrincipal::reiniciarPosicioEscaneig, escaneig_.get(),
           &ScanController::ReiniciarPosicioEscaneig);
+  connect(this, &TFormPrincipal::plafoCarregat, this, [this] {
+    escaneig_->aspecte().reiniciarCaselles();
+    PanelVostrimal->update();
+  });
 
   // The step time: anything but a whole number of tenths from 1 to 100 becomes "15".
   connect(TextDecimesScan, &QLineEdit::textChanged, this, [this](const QString &text) {

@@ -206,6 +206,18 @@ TEST_F(EscaneigTest, F6AndARightPressOnACell) {
   EXPECT_FALSE(actiu());
 }
 
+TEST_F(EscaneigTest, ALoadPutsTheScanBackAndScanningGoesOn) {
+  form->menus().run(kEscaneig);
+  pas();
+  pas();
+  ASSERT_EQ(marc(1, 1), kBlau);
+  ASSERT_TRUE(form->CarregarDades(dir.path("prova.pla")));
+  QApplication::processEvents();
+  EXPECT_TRUE(actiu());
+  EXPECT_EQ(scan().estat().LiniaEscaneig, -1);
+  for (int c = 1; c <= 3; ++c) EXPECT_NE(marc(c, 1), kBlau) << c;
+}
+
 TEST_F(EscaneigTest, StepTimeAndTheStartUpKeys) {
   form->TextDecimesScan->setText(QStringLiteral("0"));
   EXPECT_EQ(form->TextDecimesScan->text(), QStringLiteral("15"));
