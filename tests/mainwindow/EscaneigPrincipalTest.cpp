@@ -87,6 +87,17 @@ class EscaneigTest : public ::testing::Test {
     const RectLayout f = panel().layout().casella(column, row).marc.rect;
     return image.pixelColor(f.left + kGruix - 1, f.top + f.height / 2);
   }
+  // Some of the caption's text is drawn.
+  bool textVisible(int column, int row) {
+    const QImage image = panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The caption's box reaches the frame's right-hand line: that part is left out.
+    const QRect r =
+        panel().layout().casella(column, row).caption.rect.qrect().adjusted(0, 0, -kGruix, 0);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (image.pixelColor(x, y).lightness() < 100) return true;
+    return false;
+  }
   QColor panell(QToolButton *button) {
     return button->parentWidget()->palette().color(QPalette::Window);
   }
@@ -204,6 +215,23 @@ TEST_F(EscaneigTest, F6AndARightPressOnACell) {
   ASSERT_TRUE(actiu());
   premer(&panel(), panel().layout().casella(1, 1).caption.rect.qrect().center(), Qt::RightButton);
   EXPECT_FALSE(actiu());
+}
+
+TEST_F(EscaneigTest, OnlyTheHighlightedCellsShowTheirCaptions) {
+  form->menus().setChecked(QStringLiteral("MenuEnEscaneigNomesMostrarCasellaActiva"), true);
+  form->plafo().casella(3, 2).SpecialFunction = QStringLiteral("<SEMPRE VISIBLE>");
+  form->menus().run(kEscaneig);
+  ASSERT_TRUE(textVisible(1, 2));
+  pas();  // the bar: every cell hidden but the one always shown
+  EXPECT_FALSE(textVisible(1, 1));
+  EXPECT_FALSE(textVisible(1, 2));
+  EXPECT_TRUE(textVisible(3, 2));
+  pas();  // row 1
+  for (int c = 1; c <= 3; ++c) EXPECT_TRUE(textVisible(c, 1)) << c;
+  EXPECT_FALSE(textVisible(1, 2));
+  // Switching scanning off shows every cell again.
+  form->menus().run(kEscaneig);
+  EXPECT_TRUE(textVisible(1, 2));
 }
 
 TEST_F(EscaneigTest, ALoadPutsTheScanBackAndScanningGoesOn) {
