@@ -15,6 +15,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/x11/X11Windows.h"
+#include "speech/Parla.h"
+#include "speech/TFormDiccionariExcepcions.h"
+#include "speech/TFormTTS.h"
 
 namespace {
 
@@ -49,6 +52,9 @@ int Startup::run(const QStringList &arguments) {
   preguntar_ = std::make_unique<TFormPreguntarObrirONou>(Identity::TitolProgramaBase());
   QObject::connect(preguntar_.get(), &TFormPreguntarObrirONou::obrirFitxer,
                    principal_->MenuObrirArxiu, &QAction::trigger);
+  // The hidden exceptions window loads the configured exceptions file.
+  excepcions_ = std::make_unique<TFormDiccionariExcepcions>(principal_->parla().Excepcions(),
+                                                            directoriPrograma);
 
   // 4. Title.
   principal_->EscriureCaption();
@@ -64,6 +70,10 @@ int Startup::run(const QStringList &arguments) {
                                      QSysInfo::productType(), QSysInfo::productVersion(),
                                      QSysInfo::currentCpuArchitecture()}
                              .join(u'-'));
+
+  // 8. The speech window builds the voice list and applies the saved voice and speed.
+  tts_ = std::make_unique<TFormTTS>(principal_->parla(), *excepcions_, principal_.get());
+  principal_->mostrarFinestraTTS = [this] { tts_->MostrarModal(); };
 
   // 9. Interface language as configured.
   principal_->LlegirConfiguracio(1, 1);

@@ -6,8 +6,10 @@
 #include "app/FitxerConfiguracio.h"
 
 class TFormAbout;
+class TFormDiccionariExcepcions;
 class TFormPrincipal;
 class TFormPreguntarObrirONou;
+class TFormTTS;
 class QtMessageBoxes;
 
 // The start-up sequence, the message loop and the shut-down that follows it.
@@ -26,4 +28,6 @@ class Startup {
   std::unique_ptr<TFormAbout> about_;
   std::unique_ptr<TFormPrincipal> principal_;
   std::unique_ptr<TFormPreguntarObrirONou> preguntar_;
+  std::unique_ptr<TFormDiccionariExcepcions> excepcions_;
+  std::unique_ptr<TFormTTS> tts_;
 };

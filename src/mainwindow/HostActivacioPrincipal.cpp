@@ -25,6 +25,7 @@
 #include "platform/serial/SerialPorts.h"
 #include "platform/x11/NumLock.h"
 #include "platform/x11/X11Windows.h"
+#include "speech/Parla.h"
 
 namespace {
 
@@ -218,22 +219,27 @@ bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
   return false;
 }
 
+// --- Speech and sound ---------------------------------------------------------------------------
+
+void HostActivacioPrincipal::LlegirSync(const QString &text) { form_.parla().LlegirSync(text); }
+void HostActivacioPrincipal::LlegirAsync(const QString &text) { form_.parla().LlegirAsync(text); }
+void HostActivacioPrincipal::AturarSo() { form_.parla().AturarSo(); }
+void HostActivacioPrincipal::ReproduirWav(const QString &file, bool esperar) {
+  form_.parla().So().ReproduirWave(file, esperar);
+}
+bool HostActivacioPrincipal::ReproduirMp3(const QString &file, bool esperar) {
+  return form_.parla().So().ReproduirMedia(file, esperar);
+}
+
 // --- Not wired yet ----------------------------------------------------------------------------
-// These services belong to parts that are built separately (speech and sound, the pointer
-// modes, the receiving window, the cell editor, the guessing game, the predictor, printing, the
-// touch menus and the window options). Until each is wired here it does nothing; the ones that
-// answer a question answer "nothing there".
+// These services belong to parts that are built separately (the pointer modes, the receiving
+// window, the cell editor, the guessing game, the predictor, printing, the touch menus and the
+// window options). Until each is wired here it does nothing; the ones that answer a question
+// answer "nothing there".
 
 void HostActivacioPrincipal::CanviarNoFocusable() {}
 void HostActivacioPrincipal::MostrarMenusIBarraDeCaption() {}
 bool HostActivacioPrincipal::ConsumirPressioCompletada() {
-  return false;
-}
-void HostActivacioPrincipal::LlegirSync(const QString &) {}
-void HostActivacioPrincipal::LlegirAsync(const QString &) {}
-void HostActivacioPrincipal::AturarSo() {}
-void HostActivacioPrincipal::ReproduirWav(const QString &, bool) {}
-bool HostActivacioPrincipal::ReproduirMp3(const QString &, bool) {
   return false;
 }
 bool HostActivacioPrincipal::EnviarTecla(const TCasella &) {

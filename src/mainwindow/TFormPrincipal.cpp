@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "access/ScanController.h"
 #include "activation/Activacio.h"
 #include "activation/RegistreEscrits.h"
 #include "activation/TBarraMissatges.h"
@@ -26,7 +27,6 @@
 #include "app/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "display/TPanelVostrimal.h"
-#include "access/ScanController.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
@@ -34,7 +34,9 @@
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/x11/X11PointerButtons.h"
+#include "speech/Parla.h"
 
 namespace {
 
@@ -68,11 +70,23 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   // The empty board, 2 x 2, as before any board has been loaded.
   plafo_.reiniciar();
 
+  // 2. The sound output (its device is probed while the controls are made) and the speech
+  // service.
+  audio_ = AudioOutput::create();
+  parla_ = std::make_unique<Parla>(
+      config_, directoriPrograma_, *audio_,
+      Parla::MotorsDelSistema(*audio_, QCoreApplication::applicationDirPath(), directoriPrograma_,
+                              config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QString())));
+
   crearControls();
   crearMenus();
   crearTimers();
+  hiHaSo_ = audio_->available();
   crearActivacio();
   connectarBarraIClics();
+  // The first cell is said or played after a load when so configured.
+  connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
+          [this](const QString &read) { parla_->ReproduirOLlegir(read); });
   crearEscaneig();
 
   // Companion programs find the window through the configuration.
@@ -365,6 +379,10 @@ void TFormPrincipal::closeEvent(QCloseEvent *event) {
 void TFormPrincipal::FormClose() {
   if (shutDownDone_) return;
   shutDownDone_ = true;
+
+  // Sounds and speech end with the window.
+  parla_->AturarSo();
+  parla_->CallarAsync();
 
   // The message log: the date and time, then what was written.
   if (MenuDesarArxiuTextLoEscrit->isChecked())

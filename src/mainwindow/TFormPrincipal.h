@@ -19,8 +19,10 @@ class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 
 class Activacio;
+class AudioOutput;
 class FinestraEscaneigPrincipal;
 class FitxerConfiguracio;
+class Parla;
 class HostActivacioPrincipal;
 class MousePointer;
 class ParlaEscaneigPrincipal;
@@ -104,6 +106,12 @@ class TFormPrincipal : public QMainWindow {
   // True once the shut-down sequence has run (it runs at most once).
   bool tancat() const { return shutDownDone_; }
   void setPucGuardarPosicioFinestra(bool value) { pucGuardarPosicioFinestra_ = value; }
+
+  // The speech service: every spoken output and played sound goes through it.
+  Parla &parla() { return *parla_; }
+  // Shows the speech window modally ("Synthesizer TTS", and at start-up while no engine has
+  // been chosen); set by start-up, which creates that window.
+  std::function<void()> mostrarFinestraTTS;
 
   // Choosing a cell, and the message bar (see crearActivacio).
   void PlafonsSHaClicat(int column, int row);
@@ -282,6 +290,9 @@ class TFormPrincipal : public QMainWindow {
   TFormConvertirANouFormatPla2 *formConvertir_ = nullptr;
   QString fitxerConfiguracioTriat_;
   QString plafoPerReiniciar_;
+  // Before activation, which speaks through them, so that they outlive it.
+  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<Parla> parla_;
   std::unique_ptr<HostActivacioPrincipal> hostActivacio_;
   std::unique_ptr<TBarraMissatges> barraMissatges_;
   std::unique_ptr<Activacio> activacio_;

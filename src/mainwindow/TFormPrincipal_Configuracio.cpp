@@ -46,8 +46,10 @@ void TFormPrincipal::LlegirConfiguracio(int first, int last) {
           } else if (a.nom == ConfigurationKeys::kColocarFinestra) {
             ColocarFinestra(a.rect);
             show();
+          } else if (a.nom == ConfigurationKeys::kTriarSintetitzador) {
+            // No engine chosen yet: the speech window asks for one.
+            if (mostrarFinestraTTS) mostrarFinestraTTS();
           }
-          // kTriarSintetitzador: the speech window asks for an engine (speech part).
           break;
         case Accio::Tipus::Valor:
           switch (a.valor) {

@@ -31,7 +31,7 @@ const QString kMenuTeclaEscaneig =
 
 void TFormPrincipal::crearEscaneig() {
   finestraEscaneig_ = std::make_unique<FinestraEscaneigPrincipal>(*this, *hostActivacio_);
-  parlaEscaneig_ = std::make_unique<ParlaEscaneigPrincipal>(*hostActivacio_);
+  parlaEscaneig_ = std::make_unique<ParlaEscaneigPrincipal>(*parla_);
   punter_ = std::make_unique<X11MousePointer>();
   escaneig_ = std::make_unique<ScanController>(*finestraEscaneig_, *parlaEscaneig_, *punter_,
                                                TimerEscaneig);

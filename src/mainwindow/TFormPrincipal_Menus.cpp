@@ -67,6 +67,9 @@ void TFormPrincipal::connectarOrdres() {
           [this] { MenuConvertirANouFormatPla2Click(); });
   m.onRun(QStringLiteral("MenuActualitzar"), [this] { CarregarDades(plafo_.NomFitxerActual); });
   m.onRun(QStringLiteral("MenuObrirINI"), [this] { MenuObrirINIClick(); });
+  m.onRun(QStringLiteral("MenuSynthesizerTTS"), [this] {
+    if (mostrarFinestraTTS) mostrarFinestraTTS();
+  });
 
   const auto positions = MenuItemTable::positionItems();
   for (int n = 0; n < static_cast<int>(positions.size()); ++n)

@@ -5,8 +5,9 @@ source "$(dirname "$0")/xsession.sh"
 e2e_start_display
 
 board="$E2E_TMP/boards/inici.pla"
-# The chosen configuration locks the window at a place of its own.
-printf '[vostrimal]\r\nMenuNiTeMenees=SI\r\nParlar=NO\r\n\r\n[Posicio Finestra]\r\nLeft=210\r\nRight=910\r\nTop=160\r\nBottom=660\r\n' \
+# The chosen configuration locks the window at a place of its own (and, saved by a program
+# whose voice had been chosen, does not ask for one).
+printf '[vostrimal]\r\nMenuNiTeMenees=SI\r\nParlar=NO\r\n\r\n[Posicio Finestra]\r\nLeft=210\r\nRight=910\r\nTop=160\r\nBottom=660\r\n\r\n[tts]\r\nNumero sintetitzador=0\r\n' \
   >"$VOSTRIMAL_HOME/escola.ini"
 
 e2e_start_program "$board"

@@ -30,12 +30,35 @@ start_x() {
 }
 
 # Starts the program with the given arguments; its folder for configuration is $VOSTRIMAL_HOME.
+# Until a speech engine has been chosen the program asks for one with its speech window; unless
+# E2E_SPEECH_WINDOW=keep, that window is closed as a user would (Escape), which keeps the first
+# voice.
 start_vostrimal() {
   export VOSTRIMAL_HOME=${VOSTRIMAL_HOME:-$E2E_TMP/home}
   mkdir -p "$VOSTRIMAL_HOME"
   "$VOSTRIMAL_BIN/vostrimal" "$@" >"$E2E_TMP/vostrimal.log" 2>&1 &
   VOSTRIMAL_PID=$!
   E2E_PIDS+=($VOSTRIMAL_PID)
+  if [ "${E2E_SPEECH_WINDOW:-close}" != keep ]; then
+    close_speech_window "$VOSTRIMAL_PID" &
+    E2E_PIDS+=($!)
+  fi
+}
+
+# Closes the speech window once, if it appears while the program runs (at most 60 s).
+close_speech_window() {
+  local program=$1 i id seen=""
+  for i in $(seq 1 300); do
+    kill -0 "$program" 2>/dev/null || return 0
+    id=$(xdotool search --onlyvisible --name '^TTS - ' 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      seen=1
+      xdotool windowfocus --sync "$id" key Escape 2>/dev/null || true
+    elif [ -n "$seen" ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
 }
 
 # Waits until a visible window whose title matches the pattern exists; prints its id.

@@ -8,9 +8,10 @@ source "$VOSTRIMAL_E2E_LIB"
 board="$VOSTRIMAL_SAMPLES/inici.pla"
 export VOSTRIMAL_HOME=$E2E_TMP/home
 mkdir -p "$VOSTRIMAL_HOME"
+# The first voice is taken as chosen, so that no speech window covers the board.
 printf '%s\r\n' '[vostrimal]' 'Escaneig automàtic=SÍ' \
   "Dècimes de segon que dura el pas d'escaneig=3" 'MenuDesarArxiuTextLoEscrit.Checked=SI' \
-  >"$VOSTRIMAL_HOME/vostrimal.ini"
+  '' '[tts]' 'Numero sintetitzador=0' >"$VOSTRIMAL_HOME/vostrimal.ini"
 
 start_x
 start_vostrimal "$board"

@@ -31,11 +31,31 @@ e2e_start_display() {
   XVFB_PID=$XSERVER_PID
 }
 
-# Starts the program with the arguments; its output goes to $E2E_TMP/program.log.
+# Starts the program with the arguments; its output goes to $E2E_TMP/program.log. Until a
+# speech engine has been chosen the program asks for one with its speech window, which these
+# tests close as a user would (Escape keeps the first voice).
 e2e_start_program() {
   kill -0 "$XVFB_PID" 2>/dev/null || { echo "X server $XVFB_PID on $DISPLAY has gone" >&2; cat "$E2E_TMP/xvfb.log" >&2; }
   "$VOSTRIMAL_BIN/vostrimal" "$@" >>"$E2E_TMP/program.log" 2>&1 &
   E2E_PIDS+=($!)
+  e2e_close_speech_window $! &
+  E2E_PIDS+=($!)
+}
+
+# Closes the speech window once, if it appears while the program runs (at most 60 s).
+e2e_close_speech_window() {
+  local program=$1 id seen=""
+  for _ in $(seq 300); do
+    kill -0 "$program" 2>/dev/null || return 0
+    id=$(xdotool search --onlyvisible --name '^TTS - ' 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      seen=1
+      xdotool windowfocus --sync "$id" key Escape 2>/dev/null || true
+    elif [ -n "$seen" ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
 }
 
 # Prints the id of the visible window whose title contains $1, waiting up to $2 seconds.

@@ -1,0 +1,22 @@
+#include "platform/audio/AudioOutput.h"
+
+#include <cstdlib>
+
+#include "platform/audio/PortAudioOutput.h"
+#include "platform/audio/WavFileAudioOutput.h"
+
+void AudioOutput::setFirstFrameObserver(FirstFrameObserver observer) {
+  std::lock_guard lock(observerMutex_);
+  observer_ = std::move(observer);
+}
+
+void AudioOutput::notifyFirstFrame(const std::string &label) {
+  std::lock_guard lock(observerMutex_);
+  if (observer_) observer_(label);
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::create() {
+  const char *sink = std::getenv(kSinkVariable);
+  if (sink != nullptr && *sink != '\0') return std::make_unique<WavFileAudioOutput>(sink);
+  return std::make_unique<PortAudioOutput>();
+}

@@ -1,0 +1,50 @@
+#include "speech/LlistaDeVeus.h"
+
+#include "speech/ReglesDeVeu.h"
+
+void LlistaDeVeus::Omplir(const QStringList &veusMsp, const QStringList &veusSapi, bool upcTv,
+                          bool euskera) {
+  entrades_ = veusMsp;
+  for (const QString &veu : veusSapi) entrades_ << QStringLiteral("SAPI - ") + veu;
+  numMsp_ = static_cast<int>(veusMsp.size());
+  numSapi_ = static_cast<int>(veusSapi.size());
+  upcTv_ = upcTv;
+  if (upcTv)
+    for (const ReglesDeVeu::VeuUpcTv &veu : ReglesDeVeu::VeusUpcTv())
+      entrades_ << QString::fromUtf16(veu.entrada);
+  if (euskera) entrades_ << ReglesDeVeu::EntradaEuskera();
+}
+
+LlistaDeVeus::Tipus LlistaDeVeus::TipusDe(int index) const {
+  if (index < 0 || index >= Count()) return Tipus::Cap;
+  if (entrades_[index] == ReglesDeVeu::EntradaEuskera()) return Tipus::Euskera;
+  if (index < numMsp_) return Tipus::Msp;
+  if (index < numMsp_ + numSapi_) return Tipus::Sapi;
+  return upcTv_ ? Tipus::UpcTv : Tipus::Cap;
+}
+
+int LlistaDeVeus::IndexDinsDelGrup(int index) const {
+  switch (TipusDe(index)) {
+    case Tipus::Msp:
+      return index;
+    case Tipus::Sapi:
+      return index - numMsp_;
+    case Tipus::UpcTv:
+      return index - numMsp_ - numSapi_;
+    default:
+      return -1;
+  }
+}
+
+QString LlistaDeVeus::TextTipus(Tipus tipus) {
+  switch (tipus) {
+    case Tipus::Msp:
+      return QStringLiteral("MSP");
+    case Tipus::Sapi:
+      return QStringLiteral("SAPI");
+    case Tipus::UpcTv:
+      return QStringLiteral("UPCTV");
+    default:
+      return QString();
+  }
+}

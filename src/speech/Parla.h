@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "speech/DiccionariExcepcions.h"
+#include "speech/FitxerParlarTts.h"
+#include "speech/LlistaDeVeus.h"
+#include "speech/ReproduccioSo.h"
+
+class AudioOutput;
+class EuskeraProgram;
+class FitxerConfiguracio;
+class UpcTvLibrary;
+class VoiceEngine;
+
+// The speech service: every spoken output and every played sound of the program goes through
+// it. It holds the voice list and the chosen voice and speed of the speech window, speaks
+// through the chosen engine (LlegirSync, LlegirAsync, CallarAsync), applies the pronunciation
+// exceptions, and plays the sounds named in cells. The main window owns it; the speech window
+// shows and changes its state. All calls come from the user-interface thread; the waits keep
+// the interface alive.
+class Parla {
+ public:
+  // The engines. Each may be missing: its group of the voice list is then empty.
+  struct Motors {
+    std::unique_ptr<VoiceEngine> msp;   // eSpeak NG, in-process
+    std::unique_ptr<VoiceEngine> sapi;  // speech-dispatcher
+    std::unique_ptr<UpcTvLibrary> upcTv;
+    std::unique_ptr<EuskeraProgram> euskera;
+    Motors();
+    Motors(Motors &&) noexcept;
+    Motors &operator=(Motors &&) noexcept;
+    ~Motors();
+  };
+
+  // The engines of this machine: the outside engines are looked for beside the executable;
+  // `llengua` (the configuration's "Llengua") chooses eSpeak NG's voice until one is chosen.
+  static Motors MotorsDelSistema(AudioOutput &output, const QString &directoriExecutable,
+                                 const QString &directoriPrograma, const QString &llengua);
+
+  Parla(FitxerConfiguracio &config, const QString &directoriPrograma, AudioOutput &output,
+        Motors motors);
+  ~Parla();
+  Parla(const Parla &) = delete;
+  Parla &operator=(const Parla &) = delete;
+
+  // Building the list, when the speech window is created.
+  void ConstruirLlista();
+  const LlistaDeVeus &Llista() const { return llista_; }
+  // The selected entry of the voice list, -1 when it is empty.
+  int Seleccionada() const { return seleccionada_; }
+  // Choosing a voice: a click on the list.
+  void TriarVeu(int index);
+  bool EuskeraTriat() const { return euskeraTriat_; }
+  // Speed -10..10.
+  int Velocitat() const { return velocitat_; }
+  void AplicarVelocitat(int posicio);
+  // Closing the speech window: the choice is written to the configuration.
+  void TancarFinestra();
+
+  // Speak and return when the speech has ended.
+  void LlegirSync(const QString &text);
+  // Start speaking and return (the UPCTV and Basque engines still wait).
+  void LlegirAsync(const QString &text);
+  void CallarAsync();
+  // A synchronous utterance is being spoken (automatic scanning holds its step meanwhile).
+  bool EsticLlegint() const { return esticLlegint_; }
+
+  // The speaking rule in its second form: CR LF to a blank, lower case, always synchronous.
+  // Empty text is not spoken.
+  void DirSync(const QString &text);
+
+  // Plays a named sound and waits for its end, or speaks the text synchronously (reading the
+  // first cell after a load, auditory scanning, the cell under the pointer or the gaze, the
+  // guessing game's prompt). A missing ".mp3" does nothing.
+  void ReproduirOLlegir(const QString &text);
+  // Stops both sound channels.
+  void AturarSo();
+
+  ReproduccioSo &So() { return so_; }
+  DiccionariExcepcions &Excepcions() { return excepcions_; }
+  FitxerParlarTts &ParlarTts() { return parlarTts_; }
+  UpcTvLibrary *UpcTv() { return motors_.upcTv.get(); }
+  // 0..3, or -1 before a UPCTV voice was applied.
+  int VeuUpcTvActual() const { return veuUpcTvActual_; }
+
+ private:
+  enum class Espera { Sync, Async };
+  void Llegir(const QString &text, Espera espera);
+  VoiceEngine *MotorTriat() const;
+  void AplicarVeuUpcTv(int entrada);
+  void EscriureEsticLlegint(bool value);
+
+  FitxerConfiguracio &config_;
+  Motors motors_;
+  ReproduccioSo so_;
+  DiccionariExcepcions excepcions_;
+  FitxerParlarTts parlarTts_;
+  LlistaDeVeus llista_;
+  int seleccionada_ = -1;
+  bool euskeraTriat_ = false;
+  int veuUpcTvActual_ = -1;
+  int velocitat_ = 0;
+  bool esticLlegint_ = false;
+};
