@@ -91,8 +91,8 @@ void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, con
         look.imatge.visible = false;
       }
       // The scanning line is wider than the gap around the picture: drawn last, it stays whole.
-      pintar(p, look, cell, imatges, captions, c, r,
-             ressaltat ? o.GruixMarcEscaneig : o.GruixMarc, ressaltat, o, dpr);
+      pintar(p, look, cell, imatges, captions, c, r, ressaltat ? o.GruixMarcEscaneig : o.GruixMarc,
+             ressaltat, o, dpr);
     }
   }
 }

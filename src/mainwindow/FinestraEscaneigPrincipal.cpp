@@ -147,8 +147,7 @@ void FinestraEscaneigPrincipal::pintarPanells() {
   const QColor normal = QApplication::palette().color(QPalette::Button);
   for (int posicio = 1; posicio <= ScanState::kBotons; ++posicio) {
     QWidget *panel = (form_.*kBotons[posicio - 1].boto)->parentWidget();
-    const QColor color =
-        scan_ && scan_->aspecte().panellRessaltat(posicio) ? ressaltat : normal;
+    const QColor color = scan_ && scan_->aspecte().panellRessaltat(posicio) ? ressaltat : normal;
     if (panel->palette().color(QPalette::Window) == color) continue;
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, color);

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "activation/Activacio.h"
 #include "access/ScanController.h"
+#include "activation/Activacio.h"
 #include "activation/FontMissatge.h"
 #include "app/Tools.h"
 #include "calculator/Calculadora.h"

@@ -47,8 +47,8 @@ void TFormPrincipal::crearEscaneig() {
   // Opening a main menu stops scanning ("Activitats" and the language menu do not).
   using M = ScanController::MenuPrincipal;
   const std::pair<QMenu *, M> menus[] = {
-      {MenuFitxer, M::Fitxer},     {MenuEdicio, M::Edicio},   {MenuControl, M::Control},
-      {MenuOpcions, M::Opcions},   {MenuOpcions2, M::Opcions2}, {MenuPredictor, M::Predictor},
+      {MenuFitxer, M::Fitxer},   {MenuEdicio, M::Edicio},     {MenuControl, M::Control},
+      {MenuOpcions, M::Opcions}, {MenuOpcions2, M::Opcions2}, {MenuPredictor, M::Predictor},
       {MenuAjuda, M::Ajuda},
   };
   for (const auto &[menu, which] : menus) {

@@ -170,9 +170,9 @@ TEST_F(EscaneigTest, StepsHighlightRowsThenCellsAndAPressChoosesTheCellIntoTheMe
 TEST_F(EscaneigTest, ChoosingAButtonOfTheBarRunsItsCommand) {
   const bool parlar = form->menus().isChecked(QStringLiteral("MenuParlar"));
   form->menus().run(kEscaneig);
-  pas();                                         // the bar
-  premer(form->PanelLinea, QPoint(10, 20));      // chosen
-  for (int i = 0; i < 7; ++i) pas();             // 1, 2, 4, 5, 6, 7, 8: "Última" passed over
+  pas();                                     // the bar
+  premer(form->PanelLinea, QPoint(10, 20));  // chosen
+  for (int i = 0; i < 7; ++i) pas();         // 1, 2, 4, 5, 6, 7, 8: "Última" passed over
   EXPECT_EQ(panell(form->SpeedButtonNoParlar), kBlau);
   EXPECT_NE(panell(form->SpeedButtonEsborrar), kBlau);
   // The press lands on the button under the pointer, as a switch's click does.
@@ -266,9 +266,9 @@ TEST_F(EscaneigTest, StepTimeAndTheStartUpKeys) {
   EXPECT_EQ(form->TimerEscaneig->interval(), 400);
   // Shut-down keeps both.
   form->DesarConfiguracio();
-  EXPECT_EQ(config.Llegir(QStringLiteral("vostrimal"), QStringLiteral("Escaneig automàtic"),
-                          QString()),
-            QStringLiteral("SÍ"));
+  EXPECT_EQ(
+      config.Llegir(QStringLiteral("vostrimal"), QStringLiteral("Escaneig automàtic"), QString()),
+      QStringLiteral("SÍ"));
 }
 
 class EscaneigSenseContingut : public EscaneigTest {
@@ -302,10 +302,10 @@ class EscaneigAmbTokens : public EscaneigTest {
 
 TEST_F(EscaneigAmbTokens, ActivationTokensReachTheScan) {
   form->menus().run(kEscaneig);
-  pas();                                     // the bar
-  pas();                                     // row 1
+  pas();                                      // the bar
+  pas();                                      // row 1
   premer(form->PanelLinea, QPoint(10, 100));  // chosen
-  pas();                                     // cell (1, 1)
+  pas();                                      // cell (1, 1)
   clicCasella(1, 1);
   EXPECT_EQ(form->barraMissatges()->NumFitxes(), 1);
   // "<NO HE DE CANVIAR DE LLOC>": the next tick shows the chosen cell again.
