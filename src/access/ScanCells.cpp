@@ -1,15 +1,15 @@
 #include "access/ScanCells.h"
 
+#include "activation/TaulaTokens.h"
+#include "activation/TextsLectura.h"
 #include "app/Tools.h"
 
 namespace ScanCells {
 namespace {
 
-const QString kSaltarEscaneig = QStringLiteral("<SALTAR ESCANEIG>");
-
 bool teContingut(const TCasella &cell) {
   return (!cell.Caption.isEmpty() || cell.TeImatge) &&
-         !Tools::ConteToken(kSaltarEscaneig, cell.SpecialFunction);
+         !Tools::ConteToken(TaulaTokens::SaltarEscaneig, cell.SpecialFunction);
 }
 
 bool dinsDelPlafo(const TPlafo &plafo, int column, int row) {
@@ -40,20 +40,12 @@ bool TeContingutPerEscanejar(const TPlafo &plafo) {
 }
 
 bool SempreVisible(const TCasella &cell) {
-  return cell.SpecialFunction == QLatin1String("<SEMPRE VISIBLE>");
-}
-
-QString TreureClaus(const QString &text) {
-  const qsizetype open = text.indexOf(u'{');
-  if (open < 0) return text;
-  const qsizetype close = text.indexOf(u'}', open + 1);
-  if (close < 0) return text;
-  return text.left(open) + text.mid(close + 1);
+  return cell.SpecialFunction == TaulaTokens::SempreVisible;
 }
 
 QString TextDeLectura(const TCasella &cell, bool caption) {
   if (caption) return cell.Caption;
-  const QString text = Tools::TreureFinsA(TreureClaus(cell.Read));
+  const QString text = TextsLectura::TextAParlar(cell.Read);
   return text.isEmpty() ? cell.Caption : text;
 }
 

@@ -22,10 +22,6 @@ bool TeContingutPerEscanejar(const TPlafo &plafo);
 // visible while only the highlighted cell is shown.
 bool SempreVisible(const TCasella &cell);
 
-// The braced part of a reading is never spoken: the first "{" and the first "}" after it go,
-// with everything between them.
-QString TreureClaus(const QString &text);
-
 // What reading a highlighted cell says: its Read without the braced part and without
 // everything up to the last ">", else its Caption; always the Caption with `caption`.
 QString TextDeLectura(const TCasella &cell, bool caption);

@@ -50,6 +50,8 @@ class ScanController : public QObject {
   void ClickEnEscaneigAutomatic();
   void PanelLineaClicCanviVerticalAHoritzontal();
   void ReiniciarPosicioEscaneig() { estat_.ReiniciarPosicioEscaneig(); }
+  // Scanning runs and stands on the message bar's line.
+  bool ALaLiniaDelMissatge() const { return estat_.ALaLiniaDelMissatge(window_.inputs()); }
 
   // The cells' click handler (a click on a caption or picture, a left press on a frame).
   ClicCasella ClicDeCasella();

@@ -431,3 +431,7 @@ void ScanState::MarcarNoCanviarDeLloc(int column, int row) {
   ColumnaNoCanviar = column;
   FilaNoCanviar = row;
 }
+
+bool ScanState::ALaLiniaDelMissatge(const ScanInputs &in) const {
+  return MenuEscaneigAutomatic && Linies(in).esLiniaDeMissatge(LiniaEscaneig);
+}

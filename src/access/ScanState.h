@@ -56,6 +56,9 @@ class ScanState {
   // Activation's "<NO HE DE CANVIAR DE LLOC>": the next tick highlights this cell again.
   void MarcarNoCanviarDeLloc(int column, int row);
 
+  // Scanning runs and stands on the message bar's line.
+  bool ALaLiniaDelMissatge(const ScanInputs &in) const;
+
  private:
   struct Linies;
   // False when there is nowhere to stop: the step ends with nothing highlighted.

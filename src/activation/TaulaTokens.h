@@ -74,5 +74,7 @@ inline const QString Return = QStringLiteral("<RETURN>");
 inline const QString Space = QStringLiteral("<SPACE>");
 // Recognised only as the whole field.
 inline const QString SempreVisible = QStringLiteral("<SEMPRE VISIBLE>");
+// Read by scanning: the cell is never highlighted.
+inline const QString SaltarEscaneig = QStringLiteral("<SALTAR ESCANEIG>");
 
 }  // namespace TaulaTokens

@@ -186,9 +186,11 @@ LayoutPlafo CalcularGrandariaPlafons(const EntradaLayout &in, const MesuraCaptio
     slot.imatge.visible = true;
   }
 
-  // 11. Scanning row marks on the boundaries between rows, in PanelLinea's coordinates.
+  // 11. Scanning row marks on the boundaries between rows, in PanelLinea's coordinates. Marks
+  // 1.. start hidden at the top; mark 0 stays as it was until it is placed.
   if (in.escaneigAutomatic) {
     out.marquesCalculades = true;
+    out.marques[0] = in.marcaZero;
     int next = 0;
     int top = 0;
     if (in.barraBotonsVisible) {

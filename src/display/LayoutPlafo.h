@@ -65,6 +65,8 @@ struct EntradaLayout {
   bool barraBotonsVisible = false;
   int alcadaBarraBotons = 0;
   bool escaneigAutomatic = false;  // the row marks are placed only while scanning runs
+  // Mark 0 as the last layout left it: it keeps its place until a mark is placed there.
+  MarcaLinea marcaZero;
 };
 
 // What the layout computes: every rectangle of the board and the message bar.

@@ -25,9 +25,12 @@ struct OpcionsVisualitzacio {
   int SeparacioCaselles = 2;  // 0..100
   int GruixMarc = 2;          // 1..100
   int MaxFitxes = 6;          // 1..21, symbol slots of the message bar
+  int GruixMarcEscaneig = 4;  // the scanning highlight's frame line
 
   // The background colour ("COLOR FONS"), as the platform colour value 0x00BBGGRR.
   int ColorFons = 0xFFFFFF;
+  // The scanning highlight's frame colour ("COLOR MARC ESCANEIG"), red by default.
+  int ColorMarcEscaneig = 0x0000FF;
 
   int MargeCasella() const { return SeparacioCaselles + 1; }
 };

@@ -33,15 +33,12 @@ void vora(QPainter &p, const QRect &panel) {
   p.fillRect(QRect(panel.right(), panel.top(), 1, panel.height()), Qt::white);
 }
 
-}  // namespace
-
-void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell,
-                   ImatgesPlafo &imatges, const MesuraCaptionsQt &captions, int column, int row,
-                   const OpcionsVisualitzacio &o, qreal dpr) {
-  // A message-bar slot's caption and picture reach its frame's edge: the line is drawn over
-  // them, so that it stays whole. In the board's cells they stay inside the line.
-  const bool slot = row == 0;
-  pintarMarc(p, cl, o.GruixMarc, true);
+// One cell with the given frame line width; with `liniaDamunt` the line is drawn again over the
+// caption and the picture.
+void pintar(QPainter &p, const CasellaLayout &cl, const TCasella &cell, ImatgesPlafo &imatges,
+            const MesuraCaptionsQt &captions, int column, int row, int gruix, bool liniaDamunt,
+            const OpcionsVisualitzacio &o, qreal dpr) {
+  pintarMarc(p, cl, gruix, true);
   if (cl.caption.visible && !cl.textCaption.isEmpty()) {
     const QRect r = cl.caption.rect.qrect();
     if (r.width() > 0 && r.height() > 0)
@@ -53,12 +50,22 @@ void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell,
                                                      o.BMPiPNGMesQualitat, o.AdaptarImatges);
     if (!d.imatge.isNull()) p.drawImage(d.desti.topLeft(), d.imatge);
   }
-  if (slot) pintarMarc(p, cl, o.GruixMarc, false);
+  if (liniaDamunt) pintarMarc(p, cl, gruix, false);
+}
+
+}  // namespace
+
+void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell,
+                   ImatgesPlafo &imatges, const MesuraCaptionsQt &captions, int column, int row,
+                   const OpcionsVisualitzacio &o, qreal dpr) {
+  // A message-bar slot's caption and picture reach its frame's edge: the line is drawn over
+  // them, so that it stays whole. In the board's cells they stay inside the line.
+  pintar(p, cl, cell, imatges, captions, column, row, o.GruixMarc, row == 0, o, dpr);
 }
 
 void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
                  ImatgesPlafo &imatges, const MesuraCaptionsQt &captions,
-                 const OpcionsVisualitzacio &o, qreal dpr) {
+                 const OpcionsVisualitzacio &o, qreal dpr, const MarcsEscaneig *marcs) {
   p.fillRect(panel, ColorTColor::aQColor(layout.colorPlafo));
   vora(p, panel);
   const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : panel;
@@ -70,7 +77,22 @@ void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, con
                .united(cl.imatge.rect.qrect())
                .intersects(clip))
         continue;
-      pintarCasella(p, cl, plafo.casella(c, r), imatges, captions, c, r, o, dpr);
+      const TCasella &cell = plafo.casella(c, r);
+      const bool ressaltat = marcs && marcs->marcRessaltat(c, r);
+      const bool amagada = marcs && marcs->casellaAmagada(c, r);
+      if (!ressaltat && !amagada) {
+        pintar(p, cl, cell, imatges, captions, c, r, o.GruixMarc, false, o, dpr);
+        continue;
+      }
+      CasellaLayout look = cl;
+      if (ressaltat) look.colorMarc = o.ColorMarcEscaneig;
+      if (amagada) {
+        look.caption.visible = false;
+        look.imatge.visible = false;
+      }
+      // The scanning line is wider than the gap around the picture: drawn last, it stays whole.
+      pintar(p, look, cell, imatges, captions, c, r, ressaltat ? o.GruixMarcEscaneig : o.GruixMarc,
+             ressaltat, o, dpr);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "board/TPlafo.h"
 #include "display/ImatgesPlafo.h"
 #include "display/LayoutPlafo.h"
+#include "display/MarcsEscaneig.h"
 #include "display/MesuraCaptionsQt.h"
 #include "display/OpcionsVisualitzacio.h"
 
@@ -19,10 +20,12 @@ void pintarCasella(QPainter &p, const CasellaLayout &cl, const TCasella &cell,
                    ImatgesPlafo &imatges, const MesuraCaptionsQt &captions, int column, int row,
                    const OpcionsVisualitzacio &o, qreal dpr);
 
-// The board panel: its background and lowered edge, then rows 1..Rows of every column.
+// The board panel: its background and lowered edge, then rows 1..Rows of every column. With
+// `marcs`, a highlighted frame takes the scanning look (`GruixMarcEscaneig` wide, in
+// `ColorMarcEscaneig`) and a hidden cell keeps only its frame.
 void pintarPlafo(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,
                  ImatgesPlafo &imatges, const MesuraCaptionsQt &captions,
-                 const OpcionsVisualitzacio &o, qreal dpr);
+                 const OpcionsVisualitzacio &o, qreal dpr, const MarcsEscaneig *marcs = nullptr);
 
 // The message bar's symbol slots (row 0) on the background colour.
 void pintarFitxes(QPainter &p, const QRect &panel, const LayoutPlafo &layout, const TPlafo &plafo,

@@ -131,6 +131,7 @@ void TPanelVostrimal::CalcularGrandariaPlafons() {
   in.barraBotonsVisible = barraBotons_ && !barraBotons_->isHidden();
   in.alcadaBarraBotons = in.barraBotonsVisible ? barraBotons_->height() : 0;
   in.escaneigAutomatic = escaneig_;
+  in.marcaZero = layout_.marques[0];
   const LayoutPlafo previous = layout_;
   layout_ = ::CalcularGrandariaPlafons(in, mesura_);
   if (!layout_.marquesCalculades) {
@@ -150,16 +151,42 @@ PuntCasella TPanelVostrimal::casellaEn(QPoint p) const {
 }
 
 void TPanelVostrimal::aplicarCursor(bool treure) {
+  treureCursor_ = treure;
+  cursorImatgesPosat_ = false;
   if (treure)
     setCursor(Qt::BlankCursor);
   else
     unsetCursor();
 }
 
+void TPanelVostrimal::setCursorImatges(std::optional<QCursor> cursor) {
+  cursorImatges_ = std::move(cursor);
+  aplicarCursor(treureCursor_);
+  cursorPer(casellaEn(mapFromGlobal(QCursor::pos())));
+}
+
+void TPanelVostrimal::cursorPer(const PuntCasella &punt) {
+  // No pointer at all over the board wins over the pictures' own.
+  const bool sobreImatge =
+      cursorImatges_ && !treureCursor_ && punt.element == ElementCasella::Imatge;
+  if (sobreImatge == cursorImatgesPosat_) return;
+  if (sobreImatge) {
+    setCursor(*cursorImatges_);
+    cursorImatgesPosat_ = true;
+  } else {
+    aplicarCursor(treureCursor_);
+  }
+}
+
+void TPanelVostrimal::setMarcsEscaneig(const MarcsEscaneig *marcs) {
+  marcs_ = marcs;
+  update();
+}
+
 void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
   PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
-                           devicePixelRatioF());
+                           devicePixelRatioF(), marcs_);
 }
 
 void TPanelVostrimal::resizeEvent(QResizeEvent *event) {
@@ -196,5 +223,7 @@ void TPanelVostrimal::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TPanelVostrimal::mouseMoveEvent(QMouseEvent *event) {
-  emit mouseMoveCasella(casellaEn(event->position().toPoint()), event->globalPosition().toPoint());
+  const PuntCasella punt = casellaEn(event->position().toPoint());
+  if (cursorImatges_) cursorPer(punt);
+  emit mouseMoveCasella(punt, event->globalPosition().toPoint());
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QCursor>
 #include <QFrame>
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "board/TPlafo.h"
 #include "display/ImatgesPlafo.h"
 #include "display/LayoutPlafo.h"
+#include "display/MarcsEscaneig.h"
 #include "display/MesuraCaptionsQt.h"
 #include "display/OpcionsVisualitzacio.h"
 
@@ -54,6 +57,12 @@ class TPanelVostrimal : public QFrame {
   PuntCasella casellaEn(QPoint p) const;
   // The pointer over the board: none when `treure`.
   void aplicarCursor(bool treure);
+  // The pointer over the cells' pictures (scanning's own cursor), or the board's when empty.
+  void setCursorImatges(std::optional<QCursor> cursor);
+
+  // Where the frames' scanning looks come from (none: every frame has its normal look). The
+  // board repaints when told they changed.
+  void setMarcsEscaneig(const MarcsEscaneig *marcs);
 
  signals:
   // After every layout (the message bar, its text box and the scanning marks follow it).
@@ -75,6 +84,7 @@ class TPanelVostrimal : public QFrame {
  private:
   QSize limitImatges() const;
   void posarImatgesInici();
+  void cursorPer(const PuntCasella &punt);
 
   TPlafo &plafo_;
   std::unique_ptr<ImatgesPlafo> imatges_;
@@ -89,4 +99,8 @@ class TPanelVostrimal : public QFrame {
   bool layoutPendent_ = false;
   QString directori_;
   PuntCasella premut_;
+  const MarcsEscaneig *marcs_ = nullptr;
+  bool treureCursor_ = false;
+  std::optional<QCursor> cursorImatges_;
+  bool cursorImatgesPosat_ = false;  // the pointer is over a picture and shows its cursor
 };

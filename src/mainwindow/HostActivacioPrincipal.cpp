@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "access/ScanController.h"
 #include "activation/Activacio.h"
 #include "activation/FontMissatge.h"
 #include "app/Tools.h"
 #include "calculator/Calculadora.h"
+#include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -142,11 +144,32 @@ void HostActivacioPrincipal::DesactivarBloqNum() {
   NumLock::DesactivarBloqNum(Marcat(QStringLiteral("MenuNoDesactivarBloqNum")));
 }
 
+// --- Automatic scanning ------------------------------------------------------------------------
+
 void HostActivacioPrincipal::AturarTimerEscaneig() {
   form_.TimerEscaneig->stop();
 }
 void HostActivacioPrincipal::IniciarTimerEscaneig() {
   form_.TimerEscaneig->start();
+}
+void HostActivacioPrincipal::ReiniciarPosicioEscaneig() {
+  form_.escaneig().ReiniciarPosicioEscaneig();
+}
+void HostActivacioPrincipal::RestaurarMarc(int column, int row) {
+  form_.escaneig().aspecte().RestaurarMarc(column, row);
+  form_.PanelVostrimal->update();
+}
+void HostActivacioPrincipal::setNoCanviarDeLloc(int column, int row) {
+  form_.escaneig().estat().MarcarNoCanviarDeLloc(column, row);
+}
+bool HostActivacioPrincipal::EscaneigALaFilaDelMissatge() const {
+  return form_.escaneig().ALaLiniaDelMissatge();
+}
+void HostActivacioPrincipal::ClickEnEscaneigAutomatic() {
+  form_.escaneig().ClickEnEscaneigAutomatic();
+}
+void HostActivacioPrincipal::setLecturaPermesa(bool allowed) {
+  form_.escaneig().estat().LecturaPermesa = allowed;
 }
 
 QString HostActivacioPrincipal::LlegirPortaretalls() {
@@ -234,19 +257,11 @@ bool HostActivacioPrincipal::ReproduirMp3(const QString &file, bool esperar) {
 }
 
 // --- Not wired yet ----------------------------------------------------------------------------
-// These services belong to parts that are built separately (scanning and the pointer modes, the
-// receiving window, the cell editor, the guessing game, the predictor, printing and the touch
-// menus). Until each is wired here it does nothing; the ones that answer a question answer
-// "nothing there".
+// These services belong to parts that are built separately (the pointer modes, the receiving
+// window, the cell editor, the guessing game, the predictor, printing and the touch menus).
+// Until each is wired here it does nothing; the ones that answer a question answer "nothing
+// there".
 
-void HostActivacioPrincipal::ReiniciarPosicioEscaneig() {}
-void HostActivacioPrincipal::RestaurarMarc(int, int) {}
-void HostActivacioPrincipal::setNoCanviarDeLloc(int, int) {}
-bool HostActivacioPrincipal::EscaneigALaFilaDelMissatge() const {
-  return false;
-}
-void HostActivacioPrincipal::ClickEnEscaneigAutomatic() {}
-void HostActivacioPrincipal::setLecturaPermesa(bool) {}
 bool HostActivacioPrincipal::ConsumirPressioCompletada() {
   return false;
 }

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "access/ScanController.h"
 #include "activation/Activacio.h"
 #include "activation/RegistreEscrits.h"
 #include "activation/TBarraMissatges.h"
@@ -27,9 +28,12 @@
 #include "board/BoardFile.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
+#include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
+#include "mainwindow/ParlaEscaneigPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/x11/X11PointerButtons.h"
 #include "speech/Parla.h"
@@ -83,6 +87,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   // The first cell is said or played after a load when so configured.
   connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
+  crearEscaneig();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
@@ -114,8 +119,10 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
 }
 
 TFormPrincipal::~TFormPrincipal() {
-  // The text box outlives the message bar model while the window's children are destroyed.
+  // The text box outlives the message bar model while the window's children are destroyed, and
+  // the board outlives the scanning looks it paints.
   EditEscriure->disconnect(this);
+  PanelVostrimal->setMarcsEscaneig(nullptr);
 }
 
 void TFormPrincipal::crearControls() {

@@ -20,9 +20,13 @@ class TFormDesarIni;
 
 class Activacio;
 class AudioOutput;
+class FinestraEscaneigPrincipal;
 class FitxerConfiguracio;
 class Parla;
 class HostActivacioPrincipal;
+class MousePointer;
+class ParlaEscaneigPrincipal;
+class ScanController;
 class TBarraMissatges;
 class QAction;
 class QFrame;
@@ -112,6 +116,12 @@ class TFormPrincipal : public QMainWindow {
   void PlafonsSHaClicat(int column, int row);
   TBarraMissatges *barraMissatges() { return barraMissatges_.get(); }
   Activacio *activacio() { return activacio_.get(); }
+
+  // Automatic scanning (TFormPrincipal_Escaneig.cpp).
+  ScanController &escaneig() { return *escaneig_; }
+  // Switches scanning on or off as the menu item, F6, the right presses and the touch menus do;
+  // the item's tick follows the outcome.
+  void ActivarEscaneigAutomatic();
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -240,6 +250,16 @@ class TFormPrincipal : public QMainWindow {
   void connectarBarraIClics();
   void MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio);
 
+  // TFormPrincipal_Escaneig.cpp
+  void crearEscaneig();
+  void MenuEscaneigAutomaticClick();
+  void MenuDesapareixerElCursorClick();
+  // The cells' click handler while scanning runs; false when scanning is off and the click
+  // activates the cell as usual.
+  bool ClicDeCasellaEnEscaneig();
+  // Presses on PanelLinea and the button bar, and F6; true when the event was used.
+  bool filtreEscaneig(QObject *watched, QEvent *event);
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -276,5 +296,9 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<HostActivacioPrincipal> hostActivacio_;
   std::unique_ptr<TBarraMissatges> barraMissatges_;
   std::unique_ptr<Activacio> activacio_;
+  std::unique_ptr<FinestraEscaneigPrincipal> finestraEscaneig_;
+  std::unique_ptr<ParlaEscaneigPrincipal> parlaEscaneig_;
+  std::unique_ptr<MousePointer> punter_;
+  std::unique_ptr<ScanController> escaneig_;
   bool sincronitzantText_ = false;
 };

@@ -41,6 +41,8 @@ void TFormPrincipal::connectarVisualitzacio() {
     o.MaxFitxes =
         barraMissatges_ ? barraMissatges_->MaxFitxes() : TBarraMissatges::kMaxFitxesInicial;
     o.ColorFons = valors_.ColorFons;
+    o.GruixMarcEscaneig = valors_.GruixMarcEscaneig;
+    o.ColorMarcEscaneig = valors_.ColorMarcEscaneig;
   });
 
   // A load hands over its steps 16, 17, 19 and 20: the pictures, then the layout.
@@ -88,11 +90,14 @@ void TFormPrincipal::connectarBarraIClics() {
     QTimer::singleShot(0, PanelVostrimal, &TPanelVostrimal::CalcularGrandariaPlafons);
   });
 
-  // The plain mouse path: a click on a caption or a picture chooses the cell, and so does a left
-  // press on a frame once the first board has been shown (frames get no click, so a cell is
-  // never chosen twice). The access methods that change this (scanning, the tablet and dwell
-  // modes) take these signals over when they are wired.
-  auto triar = [this](int column, int row) { activacio_->PlafonsSHaClicat(column, row); };
+  // The cells' click handler: a click on a caption or a picture chooses the cell, and so does a
+  // left press on a frame once the first board has been shown (frames get no click, so a cell
+  // is never chosen twice). While scanning runs the click chooses what the scan highlights
+  // instead. The tablet and dwell modes are to take these signals over when they are wired.
+  auto triar = [this](int column, int row) {
+    TimerVesk->stop();  // a choice ends the wait for the expansion program
+    if (!ClicDeCasellaEnEscaneig()) activacio_->PlafonsSHaClicat(column, row);
+  };
   auto premerMarc = [this, triar](PuntCasella p, Qt::MouseButton button) {
     if (button == Qt::LeftButton && p.element == ElementCasella::Marc && hePassatLaPantallaInicial_)
       triar(p.columna, p.fila);

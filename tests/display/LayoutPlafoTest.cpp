@@ -298,6 +298,36 @@ TEST(CalcularGrandariaPlafons, ScanningRowMarks) {
   EXPECT_FALSE(off.run().marquesCalculades);
 }
 
+TEST(CalcularGrandariaPlafons, ScanningMarkZeroKeepsItsPlaceUntilPlaced) {
+  // One row and no bars: no boundary to mark, so mark 0 stays where the last layout put it.
+  Board b(4, 1, {800, 400});
+  b.in.escaneigAutomatic = true;
+  b.in.marcaZero = {65, true};
+  LayoutPlafo l = b.run();
+  EXPECT_TRUE(l.marques[0].visible);
+  EXPECT_EQ(l.marques[0].top, 65);
+  for (int k = 1; k < LayoutPlafo::kN; ++k) EXPECT_FALSE(l.marques[k].visible) << k;
+
+  // Placed again as soon as there is a boundary.
+  b.plafo.Rows = 2;
+  l = b.run();
+  EXPECT_TRUE(l.marques[0].visible);
+  EXPECT_EQ(l.marques[0].top, 200);
+}
+
+TEST(CalcularGrandariaPlafons, TheLargestBoardUsesEveryScanningMark) {
+  Board b(21, 21, {840, 660});  // rows of 660 / 22 = 30
+  b.in.escaneigAutomatic = true;
+  b.in.barraBotonsVisible = true;
+  b.in.alcadaBarraBotons = 65;
+  b.in.barraMissatgesVisible = true;
+  const LayoutPlafo l = b.run();
+  for (int k = 0; k < LayoutPlafo::kN; ++k) {
+    EXPECT_TRUE(l.marques[k].visible) << k;
+    EXPECT_EQ(l.marques[k].top, 65 + k * 30) << k;
+  }
+}
+
 TEST(CalcularGrandariaPlafons, TinyPanelGivesEmptyElementsWithoutCrashing) {
   Board b(21, 21, {15, 10});
   b.picture(21, 21, {50, 20}, "x");
