@@ -80,16 +80,14 @@ int FitxerIniPla::LlegirEnter(const QString &section, const QString &key, int fa
   return fallback;
 }
 
-bool FitxerIniPla::LlegirBoolea(const QString &section, const QString &key,
-                                bool fallback) const {
+bool FitxerIniPla::LlegirBoolea(const QString &section, const QString &key, bool fallback) const {
   const QString *text = doc_.find(section, key);
   int value = 0;
   if (text && parseInteger(*text, &value)) return value != 0;
   return fallback;
 }
 
-bool FitxerIniPla::EscriureText(const QString &section, const QString &key,
-                                const QString &value) {
+bool FitxerIniPla::EscriureText(const QString &section, const QString &key, const QString &value) {
   if (!open_) return false;
   QString clean = value;
   // A line break inside a value would cut the file's line in two and corrupt the board.

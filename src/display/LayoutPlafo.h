@@ -115,6 +115,15 @@ struct PuntCasella {
 };
 PuntCasella CasellaEnPunt(const LayoutPlafo &layout, int columns, int rows, QPoint p, bool barra);
 
+// A plain click chooses a cell when the left button went down and up on the same caption or
+// picture; a press on the frame alone belongs to the mouse modes.
+inline bool EsClicDeCasella(const PuntCasella &premut, const PuntCasella &deixat,
+                            bool botoEsquerre) {
+  const bool clicable =
+      deixat.element == ElementCasella::Caption || deixat.element == ElementCasella::Imatge;
+  return botoEsquerre && clicable && deixat == premut;
+}
+
 // The edge search of the mouse locator: the first column whose right edge (`VoresCasella`)
 // exceeds x, the first row whose bottom edge exceeds y, with y already relative to the board.
 // Column 0 when x is past every column (and then row 0); row 0 when y is below every row.

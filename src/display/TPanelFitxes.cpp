@@ -43,8 +43,6 @@ void TPanelFitxes::mousePressEvent(QMouseEvent *event) {
 void TPanelFitxes::mouseReleaseEvent(QMouseEvent *event) {
   const PuntCasella punt = casellaEn(event->position().toPoint());
   emit mouseUpCasella(punt, event->button(), event->globalPosition().toPoint());
-  const bool clicable =
-      punt.element == ElementCasella::Caption || punt.element == ElementCasella::Imatge;
-  if (event->button() == Qt::LeftButton && clicable && punt == premut_) emit clicCasella(punt);
+  if (EsClicDeCasella(premut_, punt, event->button() == Qt::LeftButton)) emit clicCasella(punt);
   premut_ = {};
 }
