@@ -17,6 +17,7 @@
 #include "app/Identity.h"
 #include "app/TextEncoding.h"
 #include "app/Tools.h"
+#include "activation/TextsLectura.h"
 #include "app/WindowPlacement.h"
 #include "board/BoardFile.h"
 #include "board/BoardRecoding.h"
@@ -54,15 +55,6 @@ QSize midaPantalla() {
 const QString kTitolSplash = QStringLiteral("SPLASH - Projecte Morvek 2009 - Quimbort");
 
 bool hiHaSplash() { return X11Windows::BuscarFinestra(kTitolSplash) != 0; }
-
-// The text to read: everything between the first "{" and the next "}" is never spoken.
-QString senseClaus(const QString &read) {
-  const qsizetype open = read.indexOf(u'{');
-  if (open < 0) return read;
-  const qsizetype close = read.indexOf(u'}', open);
-  if (close < 0) return read;
-  return read.left(open) + read.mid(close + 1);
-}
 
 }  // namespace
 
@@ -246,7 +238,7 @@ void TFormPrincipal::acabarCarrega() {
   if (menus_->isChecked(QStringLiteral("MenuLLegirPrimeraCasella"))) {
     while (hiHaSplash()) Tools::EsperarMs(200);
     Tools::EsperarMs(500);
-    emit llegirPrimeraCasella(senseClaus(plafo_.casella(1, 1).Read));
+    emit llegirPrimeraCasella(TextsLectura::TreureClaus(plafo_.casella(1, 1).Read));
   }
   if (menus_->isChecked(kWordWrap)) {
     // Running it twice applies word wrap again and leaves the option as it was.
