@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <map>
 
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "board/FitxerIniPla.h"
 #include "display/DecodificadorJpeg.h"

@@ -19,7 +19,7 @@ packages=(
   # input to other windows
   libxdo-dev libx11-dev libxtst-dev
   # tests: virtual display, input, screenshots, unit tests, benchmarks
-  xvfb xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fonts: captions, and the colour emoji the sample pictures are drawn from
   fonts-dejavu-core fonts-noto-color-emoji

@@ -12,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 #include "platform/audio/PortAudioOutput.h"
 #include "speech/Parla.h"
 #include "speech/engines/EspeakVoices.h"

@@ -2,7 +2,7 @@
 
 #include "activation/TaulaTokens.h"
 #include "activation/TextsLectura.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 namespace ScanCells {
 namespace {

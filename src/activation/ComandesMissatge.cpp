@@ -9,7 +9,7 @@
 #include "activation/TBarraMissatges.h"
 #include "activation/TaulaTokens.h"
 #include "activation/TextsLectura.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "board/FileNames.h"
 #include "board/TCasella.h"
 

@@ -1,6 +1,6 @@
 #include "activation/FontMissatge.h"
 
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 
 namespace FontMissatge {
 namespace {

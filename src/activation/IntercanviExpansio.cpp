@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/AtomicWrite.h"
-#include "app/TextEncoding.h"
+#include "base/AtomicWrite.h"
+#include "base/TextEncoding.h"
 
 QString IntercanviExpansio::camiPeticio() const {
   return QDir(directoriPrograma_).filePath(QStringLiteral("vesk.txt"));

@@ -6,8 +6,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include "app/AtomicWrite.h"
-#include "app/TextEncoding.h"
+#include "base/AtomicWrite.h"
+#include "base/TextEncoding.h"
 
 namespace {
 

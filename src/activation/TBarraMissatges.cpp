@@ -1,6 +1,6 @@
 #include "activation/TBarraMissatges.h"
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "activation/TaulaTokens.h"
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 namespace TaulaTokens {
 namespace {

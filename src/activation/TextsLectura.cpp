@@ -1,6 +1,6 @@
 #include "activation/TextsLectura.h"
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 namespace TextsLectura {
 namespace {

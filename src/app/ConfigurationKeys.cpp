@@ -1,7 +1,7 @@
 #include "app/ConfigurationKeys.h"
 
-#include "app/FitxerConfiguracio.h"
-#include "app/Tools.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/Tools.h"
 
 namespace ConfigurationKeys {
 namespace {

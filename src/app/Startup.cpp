@@ -5,11 +5,11 @@
 #include <QProcess>
 #include <QSysInfo>
 
-#include "app/Identity.h"
 #include "app/StartupRules.h"
 #include "app/TFormAbout.h"
 #include "app/TFormPreguntarObrirONou.h"
-#include "app/Tools.h"
+#include "base/Identity.h"
+#include "base/Tools.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 
 class TFormAbout;
 class TFormDiccionariExcepcions;

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/Identity.h"
+#include "base/Identity.h"
 
 TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TFormAbout"));
@@ -38,7 +38,9 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent) {
   connect(TimerInici, &QTimer::timeout, this, &TFormAbout::TimerIniciTimer);
 }
 
-QString TFormAbout::versionText() const { return LabelVersio->text(); }
+QString TFormAbout::versionText() const {
+  return LabelVersio->text();
+}
 
 void TFormAbout::mostrarComSplash() {
   LabelCompilador->hide();

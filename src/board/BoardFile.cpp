@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "app/Identity.h"
-#include "app/Tools.h"
+#include "base/Identity.h"
+#include "base/Tools.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
 #include "platform/MessageBoxes.h"
@@ -18,7 +18,9 @@ const QString kGrid = QStringLiteral("Grid");
 const QString kGridFont = QStringLiteral("Grid Font");
 const QString kOptions = QStringLiteral("Menu Options 2");
 
-QString cellSection(int number) { return QStringLiteral("Cell ") + QString::number(number); }
+QString cellSection(int number) {
+  return QStringLiteral("Cell ") + QString::number(number);
+}
 
 void readGridFont(const FitxerIniPla &f, CellFont &font) {
   font.charset = f.LlegirEnter(kGridFont, QStringLiteral("Charset"), 0);
@@ -160,8 +162,7 @@ bool EscriurePla(const TPlafo &plafo, FitxerIniPla &f, const QString &path) {
                    plafo.MenuEscriureTextALlegir);
   f.EscriureBoolea(kOptions, QStringLiteral("Always visible"), plafo.AlwaysVisible);
   f.EscriureBoolea(kOptions, QStringLiteral("Send to extern window"), plafo.SendToExternWindow);
-  f.EscriureBoolea(kOptions, QStringLiteral("MenuPlaForcingBeOnTop"),
-                   plafo.MenuPlaForcingBeOnTop);
+  f.EscriureBoolea(kOptions, QStringLiteral("MenuPlaForcingBeOnTop"), plafo.MenuPlaForcingBeOnTop);
   f.EscriureEnter(kOptions, QStringLiteral("MenuPlaPosition"), plafo.MenuPlaPosition);
 
   const int count = plafo.Columns * plafo.Rows;

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "app/AtomicWrite.h"
-#include "app/TextEncoding.h"
-#include "app/Tools.h"
+#include "base/AtomicWrite.h"
+#include "base/TextEncoding.h"
+#include "base/Tools.h"
 
 namespace BoardRecoding {
 

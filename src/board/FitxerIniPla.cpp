@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/AtomicWrite.h"
-#include "app/TextEncoding.h"
+#include "base/AtomicWrite.h"
+#include "base/TextEncoding.h"
 
 bool FitxerIniPla::ObrirFitxerPla(const QString &path) {
   if (!ObrirFitxerPlaBuit(path)) return false;

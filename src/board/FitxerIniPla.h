@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/IniDocument.h"
+#include "base/IniDocument.h"
 
 // Access to the open board file: one file at a time, held in memory. Every write reaches the
 // disk at once (the editors rely on it: they write single keys and reload), replacing the file

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/AtomicWrite.h"
-#include "app/Identity.h"
-#include "app/TextEncoding.h"
-#include "app/Tools.h"
+#include "base/AtomicWrite.h"
+#include "base/Identity.h"
+#include "base/TextEncoding.h"
+#include "base/Tools.h"
 #include "board/BoardFile.h"
 #include "board/ColorIndex.h"
 #include "board/FitxerIniPla.h"

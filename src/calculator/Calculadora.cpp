@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/TextEncoding.h"
-#include "app/Tools.h"
+#include "base/TextEncoding.h"
+#include "base/Tools.h"
 #include "calculator/CalcFunctions.h"
 #include "calculator/TokenList.h"
 

@@ -15,7 +15,7 @@
 #include "access/ScanController.h"
 #include "activation/Activacio.h"
 #include "activation/FontMissatge.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "calculator/Calculadora.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
@@ -246,9 +246,15 @@ bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
 
 // --- Speech and sound ---------------------------------------------------------------------------
 
-void HostActivacioPrincipal::LlegirSync(const QString &text) { form_.parla().LlegirSync(text); }
-void HostActivacioPrincipal::LlegirAsync(const QString &text) { form_.parla().LlegirAsync(text); }
-void HostActivacioPrincipal::AturarSo() { form_.parla().AturarSo(); }
+void HostActivacioPrincipal::LlegirSync(const QString &text) {
+  form_.parla().LlegirSync(text);
+}
+void HostActivacioPrincipal::LlegirAsync(const QString &text) {
+  form_.parla().LlegirAsync(text);
+}
+void HostActivacioPrincipal::AturarSo() {
+  form_.parla().AturarSo();
+}
 void HostActivacioPrincipal::ReproduirWav(const QString &file, bool esperar) {
   form_.parla().So().ReproduirWave(file, esperar);
 }

@@ -22,9 +22,9 @@
 #include "activation/Activacio.h"
 #include "activation/RegistreEscrits.h"
 #include "activation/TBarraMissatges.h"
-#include "app/FitxerConfiguracio.h"
-#include "app/Identity.h"
-#include "app/TextEncoding.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/Identity.h"
+#include "base/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/ButtonPictures.h"
@@ -225,8 +225,8 @@ void TFormPrincipal::crearBarraDeBotons() {
   SpeedButtonEsborrar = addButton("SpeedButtonEsborrar", QStringLiteral("Esborrar"), K::EraseAll);
   SpeedButtonNoParlar = addButton("SpeedButtonNoParlar", QStringLiteral("Símbol"), K::Mute);
   SpeedButtonImprimir = addButton("SpeedButtonImprimir", QStringLiteral("Imprimir"), K::Print);
-  SpeedButtonGazePointer = addButton("SpeedButtonGazePointer", QStringLiteral("Gaze"), K::Gaze,
-                                     &PanelGazePointer);
+  SpeedButtonGazePointer =
+      addButton("SpeedButtonGazePointer", QStringLiteral("Gaze"), K::Gaze, &PanelGazePointer);
   PanelGazePointer->setObjectName(QStringLiteral("PanelGazePointer"));
   PanelGazePointer->hide();
   QWidget *fonsNegrePanel = nullptr;
@@ -325,14 +325,15 @@ void TFormPrincipal::crearActivacio() {
       barraMissatges_->setText(EditEscriure->toPlainText(), EditEscriure->textCursor().position());
   });
   connect(EditEscriure, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-    if (!sincronitzantText_) barraMissatges_->setPosicioCursor(EditEscriure->textCursor().position());
+    if (!sincronitzantText_)
+      barraMissatges_->setPosicioCursor(EditEscriure->textCursor().position());
   });
   connect(barraMissatges_.get(), &TBarraMissatges::textCanviat, this, [this] {
     sincronitzantText_ = true;
     EditEscriure->setPlainText(barraMissatges_->Text());
     QTextCursor cursor = EditEscriure->textCursor();
-    cursor.setPosition(qMin(barraMissatges_->PosicioCursor(),
-                            EditEscriure->document()->characterCount() - 1));
+    cursor.setPosition(
+        qMin(barraMissatges_->PosicioCursor(), EditEscriure->document()->characterCount() - 1));
     EditEscriure->setTextCursor(cursor);
     sincronitzantText_ = false;
   });

@@ -13,16 +13,16 @@
 #include <QToolButton>
 
 #include "activation/Activacio.h"
-#include "app/FitxerConfiguracio.h"
-#include "app/Identity.h"
-#include "app/TextEncoding.h"
-#include "app/Tools.h"
 #include "activation/TextsLectura.h"
 #include "app/WindowPlacement.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/Identity.h"
+#include "base/TextEncoding.h"
+#include "base/Tools.h"
 #include "board/BoardFile.h"
 #include "board/BoardRecoding.h"
-#include "board/LegacyBoardReader.h"
 #include "board/FileNames.h"
+#include "board/LegacyBoardReader.h"
 #include "mainwindow/TFormConvertirANouFormatPla2.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuItemTable.h"
@@ -54,7 +54,9 @@ QSize midaPantalla() {
 // The splash player of the maker's boards; the first cell is read once it has gone.
 const QString kTitolSplash = QStringLiteral("SPLASH - Projecte Morvek 2009 - Quimbort");
 
-bool hiHaSplash() { return X11Windows::BuscarFinestra(kTitolSplash) != 0; }
+bool hiHaSplash() {
+  return X11Windows::BuscarFinestra(kTitolSplash) != 0;
+}
 
 }  // namespace
 
@@ -229,7 +231,6 @@ void TFormPrincipal::mostrarPlafo(const QString &path, const QRect &placement) {
     boxes.Informacio(kNoTrobo);
     directoriActual_ = QFileInfo(path).absolutePath();
   }
-
 }
 
 // Step 24 of a load, shared by the current-format and legacy paths.
@@ -252,7 +253,6 @@ void TFormPrincipal::acabarCarrega() {
   pucGuardarPosicioFinestra_ = true;
   menus_->setEnabled(QStringLiteral("MenuCanviarLaFont"), true);
   menus_->setEnabled(QStringLiteral("MenuCentrarcaptions"), true);
-
 }
 
 // A board that is not in the current format goes to the legacy reader, which reads it, shows it

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "activation/Activacio.h"
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuItemTable.h"

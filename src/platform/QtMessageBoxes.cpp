@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/Identity.h"
+#include "base/Identity.h"
 
 namespace {
 
-QWidget *parentWindow() { return QApplication::activeWindow(); }
+QWidget *parentWindow() {
+  return QApplication::activeWindow();
+}
 
 }  // namespace
 

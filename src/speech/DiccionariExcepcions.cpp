@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include "app/FitxerConfiguracio.h"
-#include "app/TextEncoding.h"
-#include "app/Tools.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/TextEncoding.h"
+#include "base/Tools.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 
 FitxerParlarTts::FitxerParlarTts(const QString &directoriPrograma)
     : path_(QDir(directoriPrograma).filePath(QLatin1String(kNomFitxer))) {}

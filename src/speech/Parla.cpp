@@ -3,8 +3,8 @@
 #include <QDir>
 #include <algorithm>
 
-#include "app/FitxerConfiguracio.h"
-#include "app/Tools.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/Tools.h"
 #include "speech/ReglesDeVeu.h"
 #include "speech/engines/EspeakVoices.h"
 #include "speech/engines/EuskeraProgram.h"

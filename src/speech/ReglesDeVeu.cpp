@@ -1,6 +1,6 @@
 #include "speech/ReglesDeVeu.h"
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 namespace ReglesDeVeu {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "board/FileNames.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "board/BoardFile.h"
 #include "board/BoardJson.h"
 #include "board/FitxerIniPla.h"

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "board/BoardFile.h"
 #include "board/BoardRecoding.h"
 #include "board/FitxerIniPla.h"

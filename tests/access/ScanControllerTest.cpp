@@ -7,7 +7,7 @@
 
 #include "ScanTestBoard.h"
 #include "access/ScanController.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "platform/RecordingMousePointer.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "ScanTestBoard.h"
 #include "access/ScanController.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "platform/ScreenPixels.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11MousePointer.h"

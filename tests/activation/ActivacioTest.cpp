@@ -7,7 +7,7 @@
 #include "Entorn.h"
 #include "TestSupport.h"
 #include "activation/NomsMenu.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "board/FitxerIniPla.h"
 #include "platform/RecordingMessageBoxes.h"
 

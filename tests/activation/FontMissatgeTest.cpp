@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 #include "activation/FontMissatge.h"
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "activation/ImatgeProporcional.h"
 #include "activation/ParametresToken.h"
 #include "activation/TextsLectura.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "TestSupport.h"
 #include "app/ConfigurationKeys.h"
-#include "app/FitxerConfiguracio.h"
-#include "app/TextEncoding.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/TextEncoding.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ImatgesProva.h"
 #include "TestSupport.h"
 #include "activation/TBarraMissatges.h"
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "board/FitxerIniPla.h"
 #include "display/ColorTColor.h"

@@ -5,7 +5,9 @@
 # low display by something else, can then never be mistaken for ours.
 # -noreset: without it the server resets when its last client leaves (our own readiness check
 # is such a client) and refuses connections while it does.
-# Usage: xserver_start GEOMETRY; sets XSERVER_PID.
+# Every user has a window manager, and it changes how moves, focus and close requests arrive,
+# so a window manager (openbox) runs on the server too, unless E2E_WINDOW_MANAGER=none.
+# Usage: xserver_start GEOMETRY; sets XSERVER_PID (and WM_PID when a window manager runs).
 xserver_start() {
   local geometry=$1 attempt n i
   for attempt in $(seq 1 20); do
@@ -18,6 +20,7 @@ xserver_start() {
       if [ -f "/tmp/.X$n-lock" ] && [ "$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XSERVER_PID" ] \
          && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
         export DISPLAY=":$n"
+        xserver_start_window_manager
         return 0
       fi
       kill -0 "$XSERVER_PID" 2>/dev/null || break
@@ -26,6 +29,24 @@ xserver_start() {
     kill "$XSERVER_PID" 2>/dev/null || true
     wait "$XSERVER_PID" 2>/dev/null || true
   done
+  return 1
+}
+
+# Starts openbox on $DISPLAY and waits until it manages the screen (it then names itself on
+# the root window through _NET_SUPPORTING_WM_CHECK). It dies with the server.
+xserver_start_window_manager() {
+  WM_PID=
+  [ "${E2E_WINDOW_MANAGER:-openbox}" = none ] && return 0
+  openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  local i
+  for i in $(seq 1 50); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window manager did not start" >&2
   return 1
 }
 

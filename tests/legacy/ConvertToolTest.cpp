@@ -5,7 +5,7 @@
 #include <QProcess>
 
 #include "LegacyTestSupport.h"
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "board/BoardRecoding.h"
 #include "platform/RecordingMessageBoxes.h"
 

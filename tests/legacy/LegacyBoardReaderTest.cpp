@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "LegacyTestSupport.h"
-#include "app/Identity.h"
+#include "base/Identity.h"
 #include "board/ColorIndex.h"
 #include "platform/RecordingMessageBoxes.h"
 

@@ -13,9 +13,9 @@
 
 #include "TestSupport.h"
 #include "activation/Activacio.h"
-#include "app/FitxerConfiguracio.h"
-#include "app/IniDocument.h"
-#include "app/TextEncoding.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/IniDocument.h"
+#include "base/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "mainwindow/TFormConvertirANouFormatPla2.h"
 #include "mainwindow/TFormPrincipal.h"

@@ -17,7 +17,7 @@
 #include "TestSupport.h"
 #include "access/ScanController.h"
 #include "activation/TBarraMissatges.h"
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "board/FitxerIniPla.h"
 #include "display/TPanelVostrimal.h"

@@ -1,11 +1,12 @@
 // Runs under a real X server (see x11_tests.sh): window search and Num Lock through X11.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest.h>
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 #include "platform/x11/NumLock.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Windows.h"

@@ -13,8 +13,8 @@
 
 #include "SoundFiles.h"
 #include "TestSupport.h"
-#include "app/FitxerConfiguracio.h"
-#include "app/Tools.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/Tools.h"
 #include "platform/audio/WavFileAudioOutput.h"
 #include "speech/Parla.h"
 #include "speech/ReglesDeVeu.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "TestSupport.h"
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 #include "speech/DiccionariExcepcions.h"
 #include "speech/LlistaDeVeus.h"
 #include "speech/ReglesDeVeu.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 #include "platform/audio/WavFileAudioOutput.h"
 #include "speech/Parla.h"
 #include "speech/TFormDiccionariExcepcions.h"

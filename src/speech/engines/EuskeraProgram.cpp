@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 EuskeraProgram::EuskeraProgram(QString program, QString exchangeFolder)
     : program_(std::move(program)), exchangeFolder_(std::move(exchangeFolder)) {}

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QString>
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "platform/audio/AudioOutput.h"
 #include "speech/engines/EspeakNg.h"
 

@@ -8,7 +8,7 @@
 #include "QtPrinters.h"
 #include "ReadOnlyFolder.h"
 #include "TestSupport.h"
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/Tools.h"
+#include "base/Tools.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 
-#include "app/AtomicWrite.h"
-#include "app/TextEncoding.h"
+#include "base/AtomicWrite.h"
+#include "base/TextEncoding.h"
 
 namespace Tools {
 
@@ -28,7 +28,9 @@ QString ExtensioDe(const QString &path) {
   return dot < 0 ? QString() : path.mid(dot + 1);
 }
 
-bool EsFitxerPla(const QString &path) { return MajusculesAscii(ExtensioDe(path)) == u"PLA"; }
+bool EsFitxerPla(const QString &path) {
+  return MajusculesAscii(ExtensioDe(path)) == u"PLA";
+}
 
 QString SubstituirTot(const QString &text, const QString &what, const QString &with) {
   if (what.isEmpty()) return text;

@@ -6,8 +6,8 @@
 #include "QtPrinters.h"
 #include "ReadOnlyFolder.h"
 #include "TestSupport.h"
-#include "app/FitxerConfiguracio.h"
-#include "app/TextEncoding.h"
+#include "base/FitxerConfiguracio.h"
+#include "base/TextEncoding.h"
 
 namespace {
 

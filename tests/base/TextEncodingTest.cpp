@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 namespace {
 

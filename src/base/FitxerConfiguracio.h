@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/IniDocument.h"
+#include "base/IniDocument.h"
 
 // The program's configuration file (vostrimal.ini). Every value is text; a missing file or key
 // reads as the caller's default. Each write reaches the disk at once and replaces the file

@@ -1,9 +1,9 @@
-#include "app/FitxerConfiguracio.h"
+#include "base/FitxerConfiguracio.h"
 
 #include <QFile>
 
-#include "app/AtomicWrite.h"
-#include "app/TextEncoding.h"
+#include "base/AtomicWrite.h"
+#include "base/TextEncoding.h"
 
 void FitxerConfiguracio::Obrir(const QString &path) {
   path_ = path;

@@ -6,7 +6,7 @@
 #include "QtPrinters.h"
 #include "ReadOnlyFolder.h"
 #include "TestSupport.h"
-#include "app/AtomicWrite.h"
+#include "base/AtomicWrite.h"
 
 namespace {
 

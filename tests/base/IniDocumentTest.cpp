@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-#include "app/IniDocument.h"
+#include "base/IniDocument.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/IniDocument.h"
+#include "base/IniDocument.h"
 
 #include <QStringView>
 #include <utility>
@@ -10,7 +10,9 @@ bool sameName(const QString &a, const QString &b) {
 }
 
 // Blanks here are what the profile functions trim: spaces and tabs.
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+  return c == u' ' || c == u'\t';
+}
 
 QStringView trimmedBlanks(QStringView s) {
   qsizetype b = 0, e = s.size();
@@ -106,7 +108,9 @@ void IniDocument::set(const QString &section, const QString &key, const QString 
   s->entries.push_back(Entry{key, value});
 }
 
-bool IniDocument::hasSection(const QString &section) const { return findSection(section); }
+bool IniDocument::hasSection(const QString &section) const {
+  return findSection(section);
+}
 
 void IniDocument::removeSection(const QString &section) {
   std::erase_if(sections_, [&](const Section &s) { return sameName(s.name, section); });
