@@ -1,6 +1,7 @@
 #include "board/BoardFile.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "base/Identity.h"
@@ -54,6 +55,54 @@ void readCell(const FitxerIniPla &f, int number, TCasella &cell) {
   font.underline = f.LlegirBoolea(s, QStringLiteral("Font fsUnderline"), false);
   font.strikeOut = f.LlegirBoolea(s, QStringLiteral("Font sStrikeOut"), false);
   cell.Visible = f.LlegirText(s, QStringLiteral("Visible"), QStringLiteral("true"));
+}
+
+void writeCellFont(FitxerIniPla &f, const QString &s, const CellFont &font) {
+  f.EscriureEnter(s, QStringLiteral("Font Charset"), font.charset);
+  f.EscriureEnter(s, QStringLiteral("Font Color"), font.color);
+  f.EscriureEnter(s, QStringLiteral("Font Height"), font.height);
+  f.EscriureText(s, QStringLiteral("Font Name"), font.name);
+  f.EscriureEnter(s, QStringLiteral("Font Size"), font.size);
+  f.EscriureBoolea(s, QStringLiteral("Font fsBold"), font.bold);
+  f.EscriureBoolea(s, QStringLiteral("Font fsItalic"), font.italic);
+  f.EscriureBoolea(s, QStringLiteral("Font fsUnderline"), font.underline);
+  f.EscriureBoolea(s, QStringLiteral("Font sStrikeOut"), font.strikeOut);
+}
+
+void writeGridFont(FitxerIniPla &f, const CellFont &g) {
+  f.EscriureEnter(kGridFont, QStringLiteral("Charset"), g.charset);
+  f.EscriureEnter(kGridFont, QStringLiteral("Color"), g.color);
+  f.EscriureEnter(kGridFont, QStringLiteral("Height"), g.height);
+  f.EscriureText(kGridFont, QStringLiteral("Name"), g.name);
+  f.EscriureEnter(kGridFont, QStringLiteral("Size"), g.size);
+  f.EscriureBoolea(kGridFont, QStringLiteral("fsBold"), g.bold);
+  f.EscriureBoolea(kGridFont, QStringLiteral("fsItalic"), g.italic);
+  f.EscriureBoolea(kGridFont, QStringLiteral("fsUnderline"), g.underline);
+  f.EscriureBoolea(kGridFont, QStringLiteral("fsStrikeOut"), g.strikeOut);
+}
+
+void writeCell(FitxerIniPla &f, int number, const TCasella &cell) {
+  const QString s = cellSection(number);
+  QString caption = cell.Caption;
+  caption.replace(u'\r', u'|');
+  f.EscriureText(s, QStringLiteral("Picture"), cell.Picture);
+  f.EscriureText(s, QStringLiteral("Caption"), u'"' + caption + u'"');
+  f.EscriureText(s, QStringLiteral("Read"), u'"' + Tools::TreureFinsA(cell.Read) + u'"');
+  f.EscriureText(s, QStringLiteral("Link"), cell.Link);
+  f.EscriureText(s, QStringLiteral("Special Function"), cell.SpecialFunction);
+  f.EscriureEnter(s, QStringLiteral("Frame cell color"), cell.FrameCellColor);
+  writeCellFont(f, s, cell.Font);
+  f.EscriureText(s, QStringLiteral("Visible"), cell.Visible);
+}
+
+// Opens an existing, readable board file for a change of some of its keys.
+bool obrirPerCanviar(FitxerIniPla &f, const QString &path) {
+  if (!QFileInfo::exists(path) || !f.ObrirFitxerPla(path)) return false;
+  if (f.errorDeLectura()) {
+    f.TancarFitxerPla();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -141,16 +190,7 @@ bool EscriurePla(const TPlafo &plafo, FitxerIniPla &f, const QString &path) {
   f.EscriureEnter(kGrid, QStringLiteral("Rows"), plafo.Rows);
   f.EscriureEnter(kGrid, QStringLiteral("Frame Color"), plafo.FrameColor);
 
-  const CellFont &g = plafo.GridFont;
-  f.EscriureEnter(kGridFont, QStringLiteral("Charset"), g.charset);
-  f.EscriureEnter(kGridFont, QStringLiteral("Color"), g.color);
-  f.EscriureEnter(kGridFont, QStringLiteral("Height"), g.height);
-  f.EscriureText(kGridFont, QStringLiteral("Name"), g.name);
-  f.EscriureEnter(kGridFont, QStringLiteral("Size"), g.size);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsBold"), g.bold);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsItalic"), g.italic);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsUnderline"), g.underline);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsStrikeOut"), g.strikeOut);
+  writeGridFont(f, plafo.GridFont);
 
   f.EscriureBoolea(kOptions, QStringLiteral("Center Captions"), plafo.CenterCaptions);
   f.EscriureBoolea(kOptions, QStringLiteral("WordWrap"), plafo.WordWrap);
@@ -166,31 +206,43 @@ bool EscriurePla(const TPlafo &plafo, FitxerIniPla &f, const QString &path) {
   f.EscriureEnter(kOptions, QStringLiteral("MenuPlaPosition"), plafo.MenuPlaPosition);
 
   const int count = plafo.Columns * plafo.Rows;
-  for (int n = 1; n <= count; ++n) {
-    const TCasella &cell = plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
-                                         TPlafo::FilaDeNumero(n, plafo.Columns));
-    const QString s = cellSection(n);
-    QString caption = cell.Caption;
-    caption.replace(u'\r', u'|');
-    f.EscriureText(s, QStringLiteral("Picture"), cell.Picture);
-    f.EscriureText(s, QStringLiteral("Caption"), u'"' + caption + u'"');
-    f.EscriureText(s, QStringLiteral("Read"), u'"' + Tools::TreureFinsA(cell.Read) + u'"');
-    f.EscriureText(s, QStringLiteral("Link"), cell.Link);
-    f.EscriureText(s, QStringLiteral("Special Function"), cell.SpecialFunction);
-    f.EscriureEnter(s, QStringLiteral("Frame cell color"), cell.FrameCellColor);
-    f.EscriureEnter(s, QStringLiteral("Font Charset"), cell.Font.charset);
-    f.EscriureEnter(s, QStringLiteral("Font Color"), cell.Font.color);
-    f.EscriureEnter(s, QStringLiteral("Font Height"), cell.Font.height);
-    f.EscriureText(s, QStringLiteral("Font Name"), cell.Font.name);
-    f.EscriureEnter(s, QStringLiteral("Font Size"), cell.Font.size);
-    f.EscriureBoolea(s, QStringLiteral("Font fsBold"), cell.Font.bold);
-    f.EscriureBoolea(s, QStringLiteral("Font fsItalic"), cell.Font.italic);
-    f.EscriureBoolea(s, QStringLiteral("Font fsUnderline"), cell.Font.underline);
-    f.EscriureBoolea(s, QStringLiteral("Font sStrikeOut"), cell.Font.strikeOut);
-    f.EscriureText(s, QStringLiteral("Visible"), cell.Visible);
-  }
+  for (int n = 1; n <= count; ++n)
+    writeCell(f, n,
+              plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
+                            TPlafo::FilaDeNumero(n, plafo.Columns)));
 
   const bool written = batch.commit();
+  f.TancarFitxerPla();
+  return written;
+}
+
+bool EscriureSeccioCasella(FitxerIniPla &f, const QString &path, int number,
+                           const TCasella &cell) {
+  if (!obrirPerCanviar(f, path)) return false;
+  bool written = false;
+  {
+    FitxerIniPla::Batch batch(f);
+    writeCell(f, number, cell);
+    written = batch.commit();
+  }
+  f.TancarFitxerPla();
+  return written;
+}
+
+bool EscriureFontDeTotes(FitxerIniPla &f, const QString &path, const TPlafo &plafo) {
+  if (!obrirPerCanviar(f, path)) return false;
+  bool written = false;
+  {
+    FitxerIniPla::Batch batch(f);
+    writeGridFont(f, plafo.GridFont);
+    const int count = plafo.Columns * plafo.Rows;
+    for (int n = 1; n <= count; ++n)
+      writeCellFont(f, cellSection(n),
+                    plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
+                                  TPlafo::FilaDeNumero(n, plafo.Columns))
+                        .Font);
+    written = batch.commit();
+  }
   f.TancarFitxerPla();
   return written;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class FitxerIniPla;
+struct TCasella;
 struct TPlafo;
 
 // Reading and writing the current board file format (INI text, UTF-8 with byte-order mark).
@@ -24,5 +25,15 @@ ReadResult LlegirPla(TPlafo &plafo, FitxerIniPla &file, const QString &path);
 // (`Carregant`) it shows "Vull desar quan encara no he obert el fitxer anterior" and writes
 // nothing. False when nothing was written.
 bool EscriurePla(const TPlafo &plafo, FitxerIniPla &file, const QString &path);
+
+// The editors' writes into the board file at `path`, each one atomic rewrite of the file that
+// leaves every other key as it is. Both refuse, writing nothing, when the file is missing or
+// cannot be read (a file of a few keys must never replace a board). False when nothing was
+// written.
+// One cell's section "Cell <number>", every key in the order of the writer.
+bool EscriureSeccioCasella(FitxerIniPla &file, const QString &path, int number,
+                           const TCasella &cell);
+// The "Grid Font" section and the font keys of every cell of the grid, from the model.
+bool EscriureFontDeTotes(FitxerIniPla &file, const QString &path, const TPlafo &plafo);
 
 }  // namespace BoardFile

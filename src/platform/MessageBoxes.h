@@ -15,6 +15,12 @@ class MessageBoxes {
   virtual void Simple(const QString &text) = 0;
   // Warning icon, Yes and No.
   virtual Answer PreguntaSiNo(const QString &text) = 0;
+  // Before a file is replaced: warning icon, Yes and No (and Cancel when asked for), with No
+  // as the default button so that a hurried Enter keeps the file.
+  virtual Answer PreguntaSubstituir(const QString &text, bool ambCancel) {
+    (void)ambCancel;
+    return PreguntaSiNo(text);
+  }
 
   static MessageBoxes &current();
   // Installs `boxes` (not owned); nullptr restores the standard-error backend.

@@ -28,3 +28,19 @@ MessageBoxes::Answer QtMessageBoxes::PreguntaSiNo(const QString &text) {
                                            QMessageBox::Yes | QMessageBox::No);
   return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
+
+MessageBoxes::Answer QtMessageBoxes::PreguntaSubstituir(const QString &text, bool ambCancel) {
+  QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+  if (ambCancel) buttons |= QMessageBox::Cancel;
+  QMessageBox box(QMessageBox::Warning, Identity::StringVostrimal(), text, buttons,
+                  parentWindow());
+  box.setDefaultButton(QMessageBox::No);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    default:
+      return Answer::No;
+  }
+}

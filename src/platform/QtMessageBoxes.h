@@ -8,4 +8,5 @@ class QtMessageBoxes final : public MessageBoxes {
   void Informacio(const QString &text) override;
   void Simple(const QString &text) override;
   Answer PreguntaSiNo(const QString &text) override;
+  Answer PreguntaSubstituir(const QString &text, bool ambCancel) override;
 };

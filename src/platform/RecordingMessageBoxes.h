@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 #include "platform/MessageBoxes.h"
@@ -18,6 +19,16 @@ class RecordingMessageBoxes final : public MessageBoxes {
     return answer;
   }
 
+  // Answers from `answers` first, in order, then `answer`.
+  Answer PreguntaSubstituir(const QString &text, bool ambCancel) override {
+    shown.append(text);
+    lastHadCancel = ambCancel;
+    if (!answers.isEmpty()) return answers.takeFirst();
+    return answer;
+  }
+
   QStringList shown;
   Answer answer = Answer::No;
+  QList<Answer> answers;
+  bool lastHadCancel = false;
 };

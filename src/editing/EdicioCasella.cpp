@@ -1,0 +1,297 @@
+#include "editing/EdicioCasella.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "board/BoardFile.h"
+#include "board/ColorIndex.h"
+#include "board/FileNames.h"
+#include "board/TPlafo.h"
+#include "editing/FitxersEditor.h"
+#include "editing/FuncionsEspecials.h"
+#include "editing/ReglesEdicio.h"
+#include "platform/MessageBoxes.h"
+
+using namespace ReglesEdicio;
+
+namespace {
+
+const QString kCalNom = QStringLiteral("Cal escriure el nom d'un fitxer");
+const QString kSenseGrafic = QStringLiteral(
+    "No hi ha un gràfic a la carpeta o bé el gràfic que voleu copiar no te format BMP. En aquest "
+    "cas per poder-lo copiar, copieu-lo primer al Windows Paintbrush, seleccioneu-lo , "
+    "copieu-lo a la carpeta i finalment torne-ho-lo a enganxar aquí.");
+
+QString preguntaSubstituir(const QString &name) {
+  return name + QStringLiteral("\n\nAquest fitxer ja existeix\n\n El voleu substituir?");
+}
+
+// A failed copy or write is told, naming the file: the user must not believe it was stored.
+void noHePogutDesar(const QString &path) {
+  MessageBoxes::current().Informacio(QStringLiteral("No he pogut desar el fitxer ") + path +
+                                     QStringLiteral(". Podria ser disc ple o protegit o ...?"));
+}
+
+}  // namespace
+
+EdicioCasella::EdicioCasella(HostEdicio &host) : host_(host) {}
+
+bool EdicioCasella::Obrir(int column, int row) {
+  const TPlafo &plafo = host_.plafo();
+  if (column < 1 || column > plafo.Columns || row < 1 || row > plafo.Rows) return false;
+  columna_ = column;
+  fila_ = row;
+  const TCasella &cell = plafo.casella(column, row);
+  camps.colorMarc = ColorIndex::IndexDeColor(cell.FrameCellColor);
+  camps.font = cell.Font;
+  return true;
+}
+
+QString EdicioCasella::Titol() const {
+  return QStringLiteral("Edició d'un Plafó. Casella: ") + QString::number(columna_) +
+         QStringLiteral(" , ") + QString::number(fila_);
+}
+
+QString EdicioCasella::aLaCarpeta(const QString &name) const {
+  return QDir(host_.DirectoriActual()).filePath(name);
+}
+
+void EdicioCasella::Mostrar() {
+  const TCasella &cell = host_.plafo().casella(columna_, fila_);
+  // 1.
+  heApretatDacord_ = false;
+  campRefusat_ = Camp::Cap;
+  // 2. From the cell.
+  QString caption = cell.Caption;
+  camps.caption = caption.replace(u'\r', u'|');
+  camps.read = cell.Read;
+  camps.specialFunction = cell.SpecialFunction;
+  camps.link = cell.Link;
+  camps.nomFitxer = cell.Picture;
+  imatgeCasella_ = cell.Picture.isEmpty() || !cell.TeImatge
+                       ? QString()
+                       : FileNames::resolve(cell.Picture, host_.DirectoriActual());
+  hiHaDibuix_ = false;
+  fitxerImatgeOrigen_ = camps.nomFitxer;
+  fitxerImatgeDesti_ = NomNu(camps.nomFitxer);
+  enganxada_ = QImage();
+  // 4. A sound is shown by its bare name; where it lies is remembered for the copy.
+  fitxerSoOrigen_.clear();
+  fitxerSoDesti_.clear();
+  if (EsSo(camps.read)) {
+    fitxerSoOrigen_ = camps.read;
+    fitxerSoDesti_ = NomNu(camps.read);
+    camps.read = fitxerSoDesti_;
+  }
+  // 6.
+  extensioImatge_ = Extensio(camps.nomFitxer);
+  // 7. A name with a folder is a link to where the file is; a bare name is a copy beside the
+  // board. (The sound is bare by now, so it always starts as a copy.)
+  vincular_ = EsVinculat(camps.nomFitxer);
+  vincularWav_ = EsVinculat(camps.read);
+  // 8.
+  imatgeEnganxada_ = false;
+  imatgeDescarregada_ = false;
+  // 10.
+  camps.visible = cell.Visible != QLatin1String("false");
+}
+
+void EdicioCasella::SortirCaption() {
+  if (!camps.caption.isEmpty() && hiHaDibuix_ && camps.nomFitxer.isEmpty())
+    camps.nomFitxer = NomFitxerSegur(camps.caption);
+}
+
+void EdicioCasella::EntrarRead() {
+  if (camps.read.isEmpty()) camps.read = camps.caption;
+}
+
+void EdicioCasella::FuncioTriada(int index) {
+  const auto llista = FuncionsEspecials::Llista();
+  if (index < 0 || index >= static_cast<int>(llista.size())) return;
+  camps.specialFunction = QString::fromUtf8(llista[index]);
+}
+
+bool EdicioCasella::TriarFitxer(const QString &path) {
+  if (path.isEmpty()) return false;
+  if (!EsSo(path)) {
+    // 2. A picture.
+    fitxerImatgeOrigen_ = path;
+    fitxerImatgeDesti_ = NomNu(path);
+    camps.nomFitxer = vincular_ ? path : fitxerImatgeDesti_;
+    hiHaDibuix_ = true;
+    imatgeEnganxada_ = false;
+    enganxada_ = QImage();
+    extensioImatge_ = Extensio(path);
+    if (camps.caption.isEmpty()) camps.caption = SenseExtensio(camps.nomFitxer);
+    // A sound of the same name beside the picture comes with it.
+    const QString so = SoAparellat(path);
+    if (!so.isEmpty()) {
+      fitxerSoOrigen_ = so;
+      fitxerSoDesti_ = NomNu(so);
+      camps.read = fitxerSoDesti_;
+    }
+    return true;
+  }
+  // 3. A sound.
+  fitxerSoOrigen_ = path;
+  fitxerSoDesti_ = NomNu(path);
+  camps.read = vincularWav_ ? path : fitxerSoDesti_;
+  if (camps.caption.isEmpty() && camps.read.size() >= 4 &&
+      camps.read[camps.read.size() - 4] == u'.')
+    camps.caption = SenseExtensio(camps.read);
+  return false;
+}
+
+void EdicioCasella::Esborrar() {
+  camps.caption.clear();
+  camps.read.clear();
+  camps.specialFunction.clear();
+  camps.link.clear();
+  camps.nomFitxer.clear();
+  hiHaDibuix_ = false;
+  imatgeEnganxada_ = false;
+  enganxada_ = QImage();
+  fitxerImatgeOrigen_.clear();
+  fitxerImatgeDesti_.clear();
+  extensioImatge_.clear();
+  fitxerSoOrigen_.clear();
+  fitxerSoDesti_.clear();
+}
+
+bool EdicioCasella::Enganxar(const QImage &image) {
+  if (image.isNull()) {
+    MessageBoxes::current().Informacio(kSenseGrafic);
+    return false;
+  }
+  enganxada_ = image;
+  if (!camps.caption.isEmpty() && camps.nomFitxer.isEmpty())
+    camps.nomFitxer = NomFitxerSegur(camps.caption);
+  hiHaDibuix_ = true;
+  imatgeEnganxada_ = true;
+  fitxerImatgeOrigen_ = camps.nomFitxer;
+  fitxerImatgeDesti_ = NomNu(camps.nomFitxer);
+  return true;
+}
+
+EdicioCasella::Resultat EdicioCasella::refusar(Camp camp) {
+  campRefusat_ = camp;
+  heApretatDacord_ = false;
+  return Resultat::Refusat;
+}
+
+// Step 4.3 of accepting: the picture goes beside the board. False after telling the user
+// why, when the window must stay open.
+bool EdicioCasella::desarImatge() {
+  MessageBoxes &boxes = MessageBoxes::current();
+  // Only a name inside the board's folder: a caption or a typed name never writes elsewhere.
+  QString name = NomFitxerSegur(camps.nomFitxer);
+  if (name.isEmpty()) {
+    boxes.Informacio(kCalNom);
+    return false;
+  }
+  // 4.3.1 A name without a picture extension takes one: the chosen file's own kind, or PNG
+  // for a picture that exists only in memory.
+  if (!EsExtensioImatge(Extensio(name))) {
+    const QString propia = Extensio(fitxerImatgeOrigen_);
+    name += !imatgeEnganxada_ && EsExtensioImatge(propia)
+                ? u'.' + propia.toLower()
+                : QStringLiteral(".png");
+  }
+  camps.nomFitxer = name;
+  const QString desti = aLaCarpeta(name);
+  const QString origen =
+      imatgeEnganxada_ ? QString() : FileNames::resolve(fitxerImatgeOrigen_, host_.DirectoriActual());
+  // A picture chosen from the board's own folder under its own name is already there.
+  if (!imatgeEnganxada_ && FitxersEditor::MateixFitxer(origen, desti)) return true;
+  // 4.3.2
+  if (!imatgeDescarregada_ && QFileInfo::exists(desti)) {
+    switch (boxes.PreguntaSubstituir(preguntaSubstituir(name), true)) {
+      case MessageBoxes::Answer::Yes:
+        break;
+      case MessageBoxes::Answer::Cancel:
+        return false;
+      default:
+        return true;  // the file that is there stays, and the cell names it
+    }
+  }
+  if (imatgeDescarregada_) return true;
+  // 4.3.3
+  if (!FitxersEditor::DesarImatge(origen, enganxada_, desti)) {
+    noHePogutDesar(desti);
+    return false;
+  }
+  return true;
+}
+
+// Step 6 of accepting: a sound chosen from another place is copied beside the board.
+EdicioCasella::Desa EdicioCasella::desarSo() {
+  if (!EsSo(camps.read) || vincularWav_ || fitxerSoOrigen_ == fitxerSoDesti_) return Desa::Fet;
+  QString name = NomFitxerSegur(NomNu(camps.read));
+  if (name.isEmpty()) return Desa::Fet;
+  camps.read = name;
+  const QString origen = FileNames::resolve(fitxerSoOrigen_, host_.DirectoriActual());
+  const QString desti = aLaCarpeta(name);
+  // A sound that is not where the cell said (a board from another machine) cannot be copied;
+  // the cell keeps naming it beside the board, as before.
+  if (!QFileInfo(origen).isFile() || FitxersEditor::MateixFitxer(origen, desti)) return Desa::Fet;
+  if (QFileInfo::exists(desti) &&
+      MessageBoxes::current().PreguntaSubstituir(preguntaSubstituir(name), false) !=
+          MessageBoxes::Answer::Yes)
+    return Desa::Refusat;
+  if (!FitxersEditor::CopiarFitxer(origen, desti)) {
+    noHePogutDesar(desti);
+    return Desa::Refusat;
+  }
+  return Desa::Fet;
+}
+
+EdicioCasella::Resultat EdicioCasella::Acceptar() {
+  // 1.
+  if (heApretatDacord_) return Resultat::Ignorat;
+  heApretatDacord_ = true;
+  campRefusat_ = Camp::Cap;
+  // 2.
+  if (camps.specialFunction == QStringLiteral("<ESPAI DE PREDICCIÓ>") ||
+      camps.specialFunction == QStringLiteral("<ESPAI DE PREDICCIO>"))
+    camps.caption = QStringLiteral(" ");
+  // 3. Bare names are taken in the board's folder (`aLaCarpeta`).
+  // 4. The picture.
+  if (hiHaDibuix_) {
+    if (camps.nomFitxer.isEmpty()) {
+      MessageBoxes::current().Informacio(kCalNom);
+      return refusar(Camp::NomFitxer);
+    }
+    fitxerImatgeDesti_ = camps.nomFitxer;
+    extensioImatge_ = Extensio(camps.nomFitxer);
+    if ((!vincular_ || imatgeEnganxada_) && !desarImatge()) return refusar(Camp::NomFitxer);
+  }
+  // 5.
+  camps.link = AmbExtensioPla(camps.link);
+  // 6.
+  if (desarSo() == Desa::Refusat) return refusar(Camp::Read);
+
+  // 7, 8. The cell is written first and changed in memory only once it is on disk.
+  TPlafo &plafo = host_.plafo();
+  TCasella cell = plafo.casella(columna_, fila_);
+  cell.Picture = camps.nomFitxer;
+  cell.Caption = camps.caption;
+  cell.Caption.replace(u'|', u'\r');
+  cell.Read = camps.read;
+  cell.SpecialFunction = camps.specialFunction;
+  cell.Link = camps.link;
+  cell.FrameCellColor = ColorIndex::ColorDeIndex(camps.colorMarc);
+  cell.Font = camps.font;
+  cell.Visible = camps.visible ? QStringLiteral("true") : QStringLiteral("false");
+  host_.PrendreUndo();
+  const int number = TPlafo::NumeroDeCasella(columna_, fila_, plafo.Columns);
+  if (!BoardFile::EscriureSeccioCasella(host_.fitxerPla(), plafo.NomFitxerActual, number, cell)) {
+    noHePogutDesar(plafo.NomFitxerActual);
+    return refusar(Camp::Cap);
+  }
+  plafo.casella(columna_, fila_) = cell;
+  // 9.
+  host_.Recarregar();
+  // 10.
+  imatgeDescarregada_ = false;
+  return Resultat::Acceptat;
+}
