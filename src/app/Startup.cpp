@@ -52,6 +52,8 @@ int Startup::run(const QStringList &arguments) {
   preguntar_ = std::make_unique<TFormPreguntarObrirONou>(Identity::TitolProgramaBase());
   QObject::connect(preguntar_.get(), &TFormPreguntarObrirONou::obrirFitxer,
                    principal_->MenuObrirArxiu, &QAction::trigger);
+  QObject::connect(preguntar_.get(), &TFormPreguntarObrirONou::crearPlafoNou, principal_.get(),
+                   [this] { principal_->menus().run(QStringLiteral("MenuPlafoNou")); });
   // The hidden exceptions window loads the configured exceptions file.
   excepcions_ = std::make_unique<TFormDiccionariExcepcions>(principal_->parla().Excepcions(),
                                                             directoriPrograma);

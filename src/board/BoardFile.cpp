@@ -216,8 +216,7 @@ bool EscriurePla(const TPlafo &plafo, FitxerIniPla &f, const QString &path) {
   return written;
 }
 
-bool EscriureSeccioCasella(FitxerIniPla &f, const QString &path, int number,
-                           const TCasella &cell) {
+bool EscriureSeccioCasella(FitxerIniPla &f, const QString &path, int number, const TCasella &cell) {
   if (!obrirPerCanviar(f, path)) return false;
   bool written = false;
   {
@@ -238,8 +237,9 @@ bool EscriureFontDeTotes(FitxerIniPla &f, const QString &path, const TPlafo &pla
     const int count = plafo.Columns * plafo.Rows;
     for (int n = 1; n <= count; ++n)
       writeCellFont(f, cellSection(n),
-                    plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
-                                  TPlafo::FilaDeNumero(n, plafo.Columns))
+                    plafo
+                        .casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
+                                 TPlafo::FilaDeNumero(n, plafo.Columns))
                         .Font);
     written = batch.commit();
   }

@@ -193,14 +193,14 @@ bool EdicioCasella::desarImatge() {
   // for a picture that exists only in memory.
   if (!EsExtensioImatge(Extensio(name))) {
     const QString propia = Extensio(fitxerImatgeOrigen_);
-    name += !imatgeEnganxada_ && EsExtensioImatge(propia)
-                ? u'.' + propia.toLower()
-                : QStringLiteral(".png");
+    name += !imatgeEnganxada_ && EsExtensioImatge(propia) ? u'.' + propia.toLower()
+                                                          : QStringLiteral(".png");
   }
   camps.nomFitxer = name;
   const QString desti = aLaCarpeta(name);
-  const QString origen =
-      imatgeEnganxada_ ? QString() : FileNames::resolve(fitxerImatgeOrigen_, host_.DirectoriActual());
+  const QString origen = imatgeEnganxada_
+                             ? QString()
+                             : FileNames::resolve(fitxerImatgeOrigen_, host_.DirectoriActual());
   // A picture chosen from the board's own folder under its own name is already there.
   if (!imatgeEnganxada_ && FitxersEditor::MateixFitxer(origen, desti)) return true;
   // 4.3.2
@@ -234,9 +234,8 @@ EdicioCasella::Desa EdicioCasella::desarSo() {
   // A sound that is not where the cell said (a board from another machine) cannot be copied;
   // the cell keeps naming it beside the board, as before.
   if (!QFileInfo(origen).isFile() || FitxersEditor::MateixFitxer(origen, desti)) return Desa::Fet;
-  if (QFileInfo::exists(desti) &&
-      MessageBoxes::current().PreguntaSubstituir(preguntaSubstituir(name), false) !=
-          MessageBoxes::Answer::Yes)
+  if (QFileInfo::exists(desti) && MessageBoxes::current().PreguntaSubstituir(
+                                      preguntaSubstituir(name), false) != MessageBoxes::Answer::Yes)
     return Desa::Refusat;
   if (!FitxersEditor::CopiarFitxer(origen, desti)) {
     noHePogutDesar(desti);

@@ -39,10 +39,10 @@ QString copiarPictograma(const QString &origen, const QString &carpeta) {
 
 QStringList FitxersPictogrames(const QString &carpeta) {
   if (carpeta.isEmpty()) return {};
-  static const QStringList kFiltre = {
-      QStringLiteral("*.bmp"), QStringLiteral("*.wmf"), QStringLiteral("*.jpg"),
-      QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.wav"),
-      QStringLiteral("*.mp3")};
+  static const QStringList kFiltre = {QStringLiteral("*.bmp"), QStringLiteral("*.wmf"),
+                                      QStringLiteral("*.jpg"), QStringLiteral("*.png"),
+                                      QStringLiteral("*.ico"), QStringLiteral("*.wav"),
+                                      QStringLiteral("*.mp3")};
   QDir dir(carpeta);
   dir.setNameFilters(kFiltre);
   dir.setFilter(QDir::Files);

@@ -12,8 +12,8 @@ namespace PlafoNou {
 struct Parametres {
   int columnes = 1;
   int files = 1;
-  int colorMarc = 0;      // frame colour index
-  QStringList paraules;   // line k is cell k's caption and text to read, untrimmed
+  int colorMarc = 0;     // frame colour index
+  QStringList paraules;  // line k is cell k's caption and text to read, untrimmed
   bool buscarPicto = false;
   QString carpetaPictos;  // the pictogram folder
 };

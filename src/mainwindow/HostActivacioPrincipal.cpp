@@ -262,9 +262,13 @@ bool HostActivacioPrincipal::ReproduirMp3(const QString &file, bool esperar) {
   return form_.parla().So().ReproduirMedia(file, esperar);
 }
 
+void HostActivacioPrincipal::ObrirEditorCasella(int column, int row) {
+  form_.ObrirEditorCasella(column, row);
+}
+
 // --- Not wired yet ----------------------------------------------------------------------------
 // These services belong to parts that are built separately (the pointer modes, the receiving
-// window, the cell editor, the guessing game, the predictor, printing and the touch menus).
+// window, the guessing game, the predictor, printing and the touch menus).
 // Until each is wired here it does nothing; the ones that answer a question answer "nothing
 // there".
 
@@ -281,7 +285,6 @@ void HostActivacioPrincipal::PremerTecles(TeclaExterna) {}
 void HostActivacioPrincipal::PremerTeclaVirtual(int, bool) {}
 void HostActivacioPrincipal::AjustarFinestraReceptora() {}
 void HostActivacioPrincipal::TancarFinestraExterna() {}
-void HostActivacioPrincipal::ObrirEditorCasella(int, int) {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
 void HostActivacioPrincipal::RutaPredictor(int, int) {}

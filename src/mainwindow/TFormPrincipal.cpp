@@ -30,6 +30,7 @@
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
+#include "mainwindow/HostEdicioPrincipal.h"
 #include "mainwindow/ParlaEscaneigPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
@@ -88,6 +89,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
   crearEscaneig();
+  crearEdicio();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),

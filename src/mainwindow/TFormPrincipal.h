@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/ValorsConfiguracio.h"
 #include "board/FitxerIniPla.h"
@@ -17,6 +18,10 @@ class TPanelVostrimal;
 class PointerButtons;
 class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
+class TFormEdicioPlafo;
+class TFormPlafoNou;
+class HostEdicioPrincipal;
+struct CellFont;
 
 class Activacio;
 class AudioOutput;
@@ -116,6 +121,19 @@ class TFormPrincipal : public QMainWindow {
   void PlafonsSHaClicat(int column, int row);
   TBarraMissatges *barraMissatges() { return barraMissatges_.get(); }
   Activacio *activacio() { return activacio_.get(); }
+
+  // Making and changing boards (TFormPrincipal_Edicio.cpp).
+  // Opens the cell editor on a cell of the grid (right click in edit mode, "Tablet. Edició amb
+  // el clic esquerra"); does nothing for anything else.
+  void ObrirEditorCasella(int column, int row);
+  // The windows, created on first use; tests reach them here.
+  TFormEdicioPlafo &formEdicio();
+  TFormPlafoNou &formPlafoNou();
+  // "Plafó &nou...", also from the open-or-new dialog.
+  void MenuPlafoNouClick();
+  // The font dialog of "Canviar la &font del text...", replaceable in tests: the font chosen,
+  // or nothing when cancelled.
+  std::function<std::optional<CellFont>(const CellFont &)> dialegFontPlafo;
 
   // Automatic scanning (TFormPrincipal_Escaneig.cpp).
   ScanController &escaneig() { return *escaneig_; }
@@ -260,6 +278,14 @@ class TFormPrincipal : public QMainWindow {
   // Presses on PanelLinea and the button bar, and F6; true when the event was used.
   bool filtreEscaneig(QObject *watched, QEvent *event);
 
+  // TFormPrincipal_Edicio.cpp
+  void crearEdicio();
+  // The grid commands: undo copy, the change, one save and a reload.
+  void ComandaGraella(bool files, bool afegir);
+  void MenuCanviarLaFontClick();
+  void MenuPermetAfegirIilesIOColumnesClick();
+  void DesarIRecarregar();
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -300,5 +326,8 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<ParlaEscaneigPrincipal> parlaEscaneig_;
   std::unique_ptr<MousePointer> punter_;
   std::unique_ptr<ScanController> escaneig_;
+  std::unique_ptr<HostEdicioPrincipal> hostEdicio_;
+  TFormEdicioPlafo *formEdicio_ = nullptr;
+  TFormPlafoNou *formPlafoNou_ = nullptr;
   bool sincronitzantText_ = false;
 };

@@ -32,8 +32,7 @@ MessageBoxes::Answer QtMessageBoxes::PreguntaSiNo(const QString &text) {
 MessageBoxes::Answer QtMessageBoxes::PreguntaSubstituir(const QString &text, bool ambCancel) {
   QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
   if (ambCancel) buttons |= QMessageBox::Cancel;
-  QMessageBox box(QMessageBox::Warning, Identity::StringVostrimal(), text, buttons,
-                  parentWindow());
+  QMessageBox box(QMessageBox::Warning, Identity::StringVostrimal(), text, buttons, parentWindow());
   box.setDefaultButton(QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Yes:

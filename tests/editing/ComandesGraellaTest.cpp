@@ -55,7 +55,8 @@ TEST(ComandesGraella, AddingARowKeepsEveryOtherCell) {
   ASSERT_EQ(ComandesGraella::AfegirFila(p), Resultat::Fet);
   TPlafo back = desarIRecarregar(p);
   ASSERT_EQ(back.Rows, 3);
-  for (int n = 1; n <= 6; ++n) EXPECT_EQ(back.casellaNumero(n).Caption, QStringLiteral("c%1").arg(n));
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_EQ(back.casellaNumero(n).Caption, QStringLiteral("c%1").arg(n));
   for (int n = 7; n <= 9; ++n) EXPECT_TRUE(back.casellaNumero(n).Caption.isEmpty());
 }
 
@@ -93,8 +94,9 @@ TEST(ComandesGraella, MaximumMessagesInCatalanOrSpanish) {
             QStringLiteral("Ja hi ha el nombre màxim de files, 21, i no es pot augmentar"));
   EXPECT_EQ(MissatgeMaxim(false, 21, true),
             QStringLiteral("Ja hi ha el nombre màxim de columnes, 21, i no es pot augmentar"));
-  EXPECT_EQ(MissatgeMaxim(true, 21, false),
-            QStringLiteral("Ya tenemos el número máximo de filas, 21, y no es posible aumentarlas"));
+  EXPECT_EQ(
+      MissatgeMaxim(true, 21, false),
+      QStringLiteral("Ya tenemos el número máximo de filas, 21, y no es posible aumentarlas"));
   EXPECT_EQ(
       MissatgeMaxim(false, 21, false),
       QStringLiteral("Ya tenemos el número máximo de columnas, 21, y no es posible aumentarlas"));
@@ -108,7 +110,7 @@ TEST(ComandesGraella, OneFontForEveryCellAndSlot) {
   font.bold = true;
   ComandesGraella::CanviarFontDeTotes(p, font);
   EXPECT_EQ(p.GridFont, font);
-  EXPECT_EQ(p.casella(1, 0).Font, font);   // the message bar's slots
+  EXPECT_EQ(p.casella(1, 0).Font, font);  // the message bar's slots
   EXPECT_EQ(p.casella(21, 21).Font, font);
   EXPECT_EQ(p.casella(2, 2).Caption, QStringLiteral("c5"));
 }
@@ -148,8 +150,8 @@ TEST(PlafoNou, PictogramLookup) {
   const QStringList files = {QStringLiteral("Casa.png"), QStringLiteral("casament.png"),
                              QStringLiteral("cavall.wav"), QStringLiteral("àvia.jpg")};
   const std::pair<const char *, int> cases[] = {
-      {"casa", 0}, {"cas", 0}, {"CASAMENT", 1}, {"cavall", 2},
-      {"àvia", 3}, {"ÀVIA", -1}, {"", -1}, {"gos", -1},
+      {"casa", 0}, {"cas", 0},   {"CASAMENT", 1}, {"cavall", 2},
+      {"àvia", 3}, {"ÀVIA", -1}, {"", -1},        {"gos", -1},
   };
   for (auto [caption, index] : cases)
     EXPECT_EQ(PlafoNou::BuscarPictograma(QString::fromUtf8(caption), files), index) << caption;

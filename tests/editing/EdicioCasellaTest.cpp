@@ -160,12 +160,9 @@ TEST(EdicioCasella, APastedPictureIsWrittenBesideTheBoardUnderTheCaptionsSafeNam
     const char *format;
   };
   const Case cases[] = {
-      {"gos", nullptr, "gos.png", "png"},
-      {"../../fora", nullptr, "_._fora.png", "png"},
-      {"a/b", nullptr, "a_b.png", "png"},
-      {"gat", "gat.bmp", "gat.bmp", "bmp"},
-      {"gat", "gat.jpg", "gat.jpg", "jpeg"},
-      {"x", "../amunt", "_amunt.png", "png"},
+      {"gos", nullptr, "gos.png", "png"},    {"../../fora", nullptr, "_._fora.png", "png"},
+      {"a/b", nullptr, "a_b.png", "png"},    {"gat", "gat.bmp", "gat.bmp", "bmp"},
+      {"gat", "gat.jpg", "gat.jpg", "jpeg"}, {"x", "../amunt", "_amunt.png", "png"},
   };
   for (const Case &c : cases) {
     Fixture f;
@@ -227,7 +224,8 @@ TEST(EdicioCasella, APictureFromElsewhereBringsItsCaptionAndItsSound) {
   ASSERT_EQ(e.Acceptar(), Resultat::Acceptat);
   EXPECT_EQ(TestSupport::readBytes(f.dir.path(QStringLiteral("gat.png"))),
             TestSupport::readBytes(picture));
-  EXPECT_EQ(TestSupport::readBytes(f.dir.path(QStringLiteral("gat.wav"))), QByteArray("RIFF sound"));
+  EXPECT_EQ(TestSupport::readBytes(f.dir.path(QStringLiteral("gat.wav"))),
+            QByteArray("RIFF sound"));
   const TCasella cell = readCell(f.board, 3);
   EXPECT_EQ(cell.Picture, QStringLiteral("gat.png"));
   EXPECT_EQ(cell.Read, QStringLiteral("gat.wav"));
@@ -274,7 +272,8 @@ TEST(EdicioCasella, ReplacingAPictureAsksFirst) {
     EXPECT_EQ(e.Acceptar(), c.result);
     ASSERT_EQ(f.boxes.shown.size(), 1);
     EXPECT_TRUE(f.boxes.lastHadCancel);
-    EXPECT_TRUE(f.boxes.shown[0].startsWith(QStringLiteral("gat.png\n\nAquest fitxer ja existeix")));
+    EXPECT_TRUE(
+        f.boxes.shown[0].startsWith(QStringLiteral("gat.png\n\nAquest fitxer ja existeix")));
     EXPECT_EQ(TestSupport::readBytes(f.dir.path(QStringLiteral("gat.png"))) != "the old picture",
               c.replaced);
     EXPECT_EQ(TestSupport::readBytes(f.board) != boardBefore, c.cellWritten);

@@ -76,4 +76,3 @@ inline TCasella readCell(const QString &path, int n) {
 }
 
 }  // namespace EditingSupport
-

@@ -18,12 +18,12 @@ TEST(ReglesEdicio, ExtensionsAreTheLastCharactersInAsciiCapitals) {
     bool imatge;
   };
   const Case cases[] = {
-      {"gos.wav", "WAV", true, false},     {"GOS.Mp3", "MP3", true, false},
-      {"gos.png", "PNG", false, true},     {"gos.JPG", "JPG", false, true},
-      {"gos.jpeg", "PEG", false, false},   {"gos", "GOS", false, false},
-      {"x.gif", "GIF", false, true},       {"x.wmf", "WMF", false, true},
-      {"ico", "ICO", false, true},         {"", "", false, false},
-      {"só.wav", "WAV", true, false},      {"a.ŵav", "ŵAV", false, false},
+      {"gos.wav", "WAV", true, false},   {"GOS.Mp3", "MP3", true, false},
+      {"gos.png", "PNG", false, true},   {"gos.JPG", "JPG", false, true},
+      {"gos.jpeg", "PEG", false, false}, {"gos", "GOS", false, false},
+      {"x.gif", "GIF", false, true},     {"x.wmf", "WMF", false, true},
+      {"ico", "ICO", false, true},       {"", "", false, false},
+      {"só.wav", "WAV", true, false},    {"a.ŵav", "ŵAV", false, false},
   };
   for (const Case &c : cases) {
     const QString text = QString::fromUtf8(c.text);
@@ -35,11 +35,11 @@ TEST(ReglesEdicio, ExtensionsAreTheLastCharactersInAsciiCapitals) {
 
 TEST(ReglesEdicio, LinksEndInPla) {
   const std::pair<const char *, const char *> cases[] = {
-      {"casa", "casa.pla"},         {"CASA.PLA", "CASA.PLA"}, {"casa.Pla", "casa.Pla"},
-      {"", ""},                     {"a.pla#", "a.pla#.pla"}, {"dir\\b", "dir\\b.pla"},
-      {"casa.txt", "casa.txt.pla"},
+      {"casa", "casa.pla"},     {"CASA.PLA", "CASA.PLA"}, {"casa.Pla", "casa.Pla"},     {"", ""},
+      {"a.pla#", "a.pla#.pla"}, {"dir\\b", "dir\\b.pla"}, {"casa.txt", "casa.txt.pla"},
   };
-  for (auto [in, out] : cases) EXPECT_EQ(AmbExtensioPla(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+  for (auto [in, out] : cases)
+    EXPECT_EQ(AmbExtensioPla(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 TEST(ReglesEdicio, BareNamesAndLinkMode) {
@@ -102,7 +102,9 @@ TEST(ReglesEdicio, LongNamesAreCutToTwoHundredBytesOnACharacterBoundary) {
 
 TEST(ReglesEdicio, SoundBesideAPicture) {
   TestSupport::TempFolder dir;
-  auto touch = [&](const char *name) { TestSupport::writeBytes(dir.path(QString::fromUtf8(name)), "x"); };
+  auto touch = [&](const char *name) {
+    TestSupport::writeBytes(dir.path(QString::fromUtf8(name)), "x");
+  };
   touch("gat.png");
   EXPECT_EQ(SoAparellat(dir.path(QStringLiteral("gat.png"))), QString());
   touch("gat.MP3");

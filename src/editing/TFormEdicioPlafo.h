@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <optional>
+
+#include "board/CellFont.h"
+#include "editing/EdicioCasella.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+// The cell editor window: shows the fields of `EdicioCasella` and forwards what the user does.
+// One exists in the program; the main window opens it for a cell with `Editar`.
+class TFormEdicioPlafo : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFormEdicioPlafo(HostEdicio &host, const QString &directoriPrograma, QWidget *parent = nullptr);
+
+  // Opens the window modally for the cell; true when the user accepted (the cell is written
+  // and the board reloaded). False at once for a cell outside the grid.
+  bool Editar(int column, int row);
+  EdicioCasella &edicio() { return edicio_; }
+
+  // The dialogs and the clipboard, replaceable in tests.
+  std::function<QString()> dialegRecurs;    // "&Obrir...": a file, or empty
+  std::function<QString()> dialegExecutar;  // "<EXECUTAR ...>": a program, or empty
+  std::function<std::optional<CellFont>(const CellFont &)> dialegFont;
+  std::function<QImage()> imatgePortaretalls;
+  // The key-combination recorder: the combination's text, or empty when it was cancelled.
+  // Until the recorder exists it answers empty, which changes nothing.
+  std::function<QString()> gravarCombinacioDeTecles;
+
+  QLineEdit *EditCaption = nullptr;
+  QLineEdit *EditRead = nullptr;
+  QLineEdit *EditSpecialFunction = nullptr;
+  QLineEdit *EditLink = nullptr;
+  QLineEdit *EditNomFitxer = nullptr;
+  QLabel *Imatge = nullptr;
+  QComboBox *ComboBoxColorMarcCasellaIndividual = nullptr;
+  QCheckBox *CheckBoxVisible = nullptr;
+  QCheckBox *CheckBoxVincular = nullptr;
+  QCheckBox *CheckBoxVicularWav = nullptr;
+  QListWidget *ListBoxFuncioEspecial = nullptr;
+  QPushButton *BitBtnOK = nullptr;
+  QPushButton *BitBtnCancelar = nullptr;
+  QPushButton *BitBtnEsborrar = nullptr;
+  QPushButton *BitBtnEnganxar = nullptr;
+  QPushButton *BitBtnCarregar = nullptr;
+  QPushButton *BitBtnFont = nullptr;
+  QPushButton *ButtonTeclat = nullptr;
+  QPushButton *BitBtnArasaac = nullptr;
+  QPushButton *BitBtnWeb = nullptr;
+  QPushButton *BitBtnGlobalSymbols = nullptr;
+  QToolButton *SpeedButtonGravar = nullptr;
+  QToolButton *SpeedButtonParar = nullptr;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void crearControls();
+  void mostrarCamps();
+  void mostrarImatge(const QString &path);
+  void mostrarImatge(const QImage &image);
+  void amagarLlista();
+  void BitBtnOKClick();
+  void BitBtnCarregarClick();
+  void BitBtnEnganxarClick();
+  void BitBtnEsborrarClick();
+  void BitBtnFontClick();
+  void ButtonTeclatClick();
+  void ListBoxFuncioEspecialClick(int index);
+  void EditSpecialFunctionChange(const QString &text);
+
+  EdicioCasella edicio_;
+  HostEdicio &host_;
+  QString directoriPrograma_;
+};

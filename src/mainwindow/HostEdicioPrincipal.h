@@ -1,0 +1,21 @@
+#pragma once
+
+#include "editing/EdicioCasella.h"
+
+class TFormPrincipal;
+
+// The main window's side of the cell editor: the loaded board, its folder and file, the undo
+// copy and the reload.
+class HostEdicioPrincipal : public HostEdicio {
+ public:
+  explicit HostEdicioPrincipal(TFormPrincipal &form) : form_(form) {}
+
+  TPlafo &plafo() override;
+  QString DirectoriActual() const override;
+  FitxerIniPla &fitxerPla() override;
+  void PrendreUndo() override;
+  void Recarregar() override;
+
+ private:
+  TFormPrincipal &form_;
+};
