@@ -50,6 +50,8 @@ TFormPlafoNou::TFormPlafoNou(FitxerConfiguracio &config, QWidget *parent)
   MemoCaptions = new QPlainTextEdit(this);
   MemoCaptions->setObjectName(QStringLiteral("MemoCaptions"));
   MemoCaptions->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Keyboard users leave the list with Tab, as from every other field.
+  MemoCaptions->setTabChangesFocus(true);
   CheckBoxBuscarPicto = new QCheckBox(QStringLiteral("Buscar picto"), this);
   CheckBoxBuscarPicto->setObjectName(QStringLiteral("CheckBoxBuscarPicto"));
   CheckBoxBuscarPicto->setChecked(true);
