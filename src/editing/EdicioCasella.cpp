@@ -183,8 +183,9 @@ EdicioCasella::Resultat EdicioCasella::refusar(Camp camp) {
 // why, when the window must stay open.
 bool EdicioCasella::desarImatge() {
   MessageBoxes &boxes = MessageBoxes::current();
-  // Only a name inside the board's folder: a caption or a typed name never writes elsewhere.
-  QString name = NomFitxerSegur(camps.nomFitxer);
+  // Only a name inside the board's folder: a caption, a typed name or the path of a picture
+  // the cell linked to before never writes elsewhere.
+  QString name = NomFitxerSegur(NomNu(camps.nomFitxer));
   if (name.isEmpty()) {
     boxes.Informacio(kCalNom);
     return false;

@@ -162,7 +162,9 @@ TEST(EdicioCasella, APastedPictureIsWrittenBesideTheBoardUnderTheCaptionsSafeNam
   const Case cases[] = {
       {"gos", nullptr, "gos.png", "png"},    {"../../fora", nullptr, "_._fora.png", "png"},
       {"a/b", nullptr, "a_b.png", "png"},    {"gat", "gat.bmp", "gat.bmp", "bmp"},
-      {"gat", "gat.jpg", "gat.jpg", "jpeg"}, {"x", "../amunt", "_amunt.png", "png"},
+      {"gat", "gat.jpg", "gat.jpg", "jpeg"}, {"x", "../amunt", "amunt.png", "png"},
+      // A pasted picture goes beside the board even when the cell linked to a picture elsewhere.
+      {"x", "/home/ana/pictos/vell.png", "vell.png", "png"},
   };
   for (const Case &c : cases) {
     Fixture f;
