@@ -160,9 +160,12 @@ TEST(EdicioCasella, APastedPictureIsWrittenBesideTheBoardUnderTheCaptionsSafeNam
     const char *format;
   };
   const Case cases[] = {
-      {"gos", nullptr, "gos.png", "png"},    {"../../fora", nullptr, "_._fora.png", "png"},
-      {"a/b", nullptr, "a_b.png", "png"},    {"gat", "gat.bmp", "gat.bmp", "bmp"},
-      {"gat", "gat.jpg", "gat.jpg", "jpeg"}, {"x", "../amunt", "amunt.png", "png"},
+      {"gos", nullptr, "gos.png", "png"},
+      {"../../fora", nullptr, "_._fora.png", "png"},
+      {"a/b", nullptr, "a_b.png", "png"},
+      {"gat", "gat.bmp", "gat.bmp", "bmp"},
+      {"gat", "gat.jpg", "gat.jpg", "jpeg"},
+      {"x", "../amunt", "amunt.png", "png"},
       // A pasted picture goes beside the board even when the cell linked to a picture elsewhere.
       {"x", "/home/ana/pictos/vell.png", "vell.png", "png"},
   };
