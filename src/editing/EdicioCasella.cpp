@@ -6,7 +6,9 @@
 #include "board/BoardFile.h"
 #include "board/ColorIndex.h"
 #include "board/FileNames.h"
+#include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
+#include "display/CarregarImatge.h"
 #include "editing/FitxersEditor.h"
 #include "editing/FuncionsEspecials.h"
 #include "editing/ReglesEdicio.h"
@@ -61,20 +63,11 @@ void EdicioCasella::Mostrar() {
   // 1.
   heApretatDacord_ = false;
   campRefusat_ = Camp::Cap;
-  // 2. From the cell.
-  QString caption = cell.Caption;
-  camps.caption = caption.replace(u'\r', u'|');
-  camps.read = cell.Read;
-  camps.specialFunction = cell.SpecialFunction;
-  camps.link = cell.Link;
-  camps.nomFitxer = cell.Picture;
-  imatgeCasella_ = cell.Picture.isEmpty() || !cell.TeImatge
-                       ? QString()
-                       : FileNames::resolve(cell.Picture, host_.DirectoriActual());
-  hiHaDibuix_ = false;
-  fitxerImatgeOrigen_ = camps.nomFitxer;
-  fitxerImatgeDesti_ = NomNu(camps.nomFitxer);
-  enganxada_ = QImage();
+  // 2, 3.
+  if (host_.Arrossegant())
+    omplirDelRegistreArrossegat();
+  else
+    omplirDeLaCasella();
   // 4. A sound is shown by its bare name; where it lies is remembered for the copy.
   fitxerSoOrigen_.clear();
   fitxerSoDesti_.clear();
@@ -92,8 +85,73 @@ void EdicioCasella::Mostrar() {
   // 8.
   imatgeEnganxada_ = false;
   imatgeDescarregada_ = false;
+  // 9.
+  host_.AcabarArrossegar();
   // 10.
   camps.visible = cell.Visible != QLatin1String("false");
+}
+
+void EdicioCasella::omplirDeLaCasella() {
+  const TCasella &cell = host_.plafo().casella(columna_, fila_);
+  QString caption = cell.Caption;
+  camps.caption = caption.replace(u'\r', u'|');
+  camps.read = cell.Read;
+  camps.specialFunction = cell.SpecialFunction;
+  camps.link = cell.Link;
+  camps.nomFitxer = cell.Picture;
+  imatgeCasella_ = cell.Picture.isEmpty() || !cell.TeImatge
+                       ? QString()
+                       : FileNames::resolve(cell.Picture, host_.DirectoriActual());
+  hiHaDibuix_ = false;
+  fitxerImatgeOrigen_ = camps.nomFitxer;
+  fitxerImatgeDesti_ = NomNu(camps.nomFitxer);
+  enganxada_ = QImage();
+}
+
+// A cell dragged from elsewhere: its picture is copied into this board's folder on OK.
+void EdicioCasella::omplirDelRegistreArrossegat() {
+  auto valor = [this](const char *key, const QString &fallback = QString()) {
+    return host_.ValorArrossegat(QString::fromLatin1(key), fallback);
+  };
+  // 3.1
+  camps.caption = valor("CAPTION").replace(u'\r', u'|');
+  camps.read = valor("READ");
+  camps.link = valor("LINK");
+  camps.nomFitxer = valor("PICTURE");
+  camps.specialFunction = valor("SpecialFunction");
+  // 3.2 The picture counts only when it loads.
+  imatgeCasella_ = FileNames::resolve(camps.nomFitxer, host_.DirectoriActual());
+  hiHaDibuix_ = !camps.nomFitxer.isEmpty() && CarregarImatge(imatgeCasella_, OpcionsCarrega{}).ok;
+  if (!hiHaDibuix_) imatgeCasella_.clear();
+  enganxada_ = QImage();
+  // 3.3
+  fitxerImatgeOrigen_ = camps.nomFitxer;
+  fitxerImatgeDesti_ = NomNu(camps.nomFitxer);
+  camps.nomFitxer = fitxerImatgeDesti_;
+  // 3.4
+  int number = 0;
+  camps.colorMarc = ColorIndex::IndexDeColor(
+      FitxerIniPla::parseInteger(valor("Frame cell color", QStringLiteral("0")), &number) ? number
+                                                                                          : 0);
+  // 3.5
+  auto enter = [&](const char *key, const char *fallback) {
+    int value = 0;
+    return FitxerIniPla::parseInteger(valor(key, QString::fromLatin1(fallback)), &value) ? value
+                                                                                         : 0;
+  };
+  CellFont &font = camps.font;
+  font.charset = enter("Font Charset", "0");
+  font.color = enter("Font Color", "0");
+  font.height = enter("Font Height", "12");
+  font.name = valor("Font Name", font.name);
+  font.size = enter("Font Size", "12");
+  auto estil = [&](const char *key) {
+    return valor(key, QStringLiteral("false")) == QLatin1String("true");
+  };
+  font.bold = estil("Font fsBold");
+  font.italic = estil("Font fsItalic");
+  font.underline = estil("Font fsUnderline");
+  font.strikeOut = estil("Font sStrikeOut");
 }
 
 void EdicioCasella::SortirCaption() {

@@ -20,6 +20,14 @@ class HostEdicio {
   virtual void PrendreUndo() = 0;
   // Loads `NomFitxerActual` again, so that what is shown is what is on disk.
   virtual void Recarregar() = 0;
+
+  // A cell dragged onto the edited one (drag-and-drop editing): true while its record, section
+  // "Arrossegar" of the configuration, is to fill the editor ("ESTIC ARROSSEGANT" is "SI" and
+  // "Permet edició Drag/Drop" is on).
+  virtual bool Arrossegant() const = 0;
+  virtual QString ValorArrossegat(const QString &key, const QString &fallback) const = 0;
+  // The record has been used: "ESTIC ARROSSEGANT" becomes "NO".
+  virtual void AcabarArrossegar() = 0;
 };
 
 // The cell editor without its window: the fields, the rules that fill and change them, and
@@ -91,6 +99,8 @@ class EdicioCasella {
   void setImatgeDescarregada(bool value) { imatgeDescarregada_ = value; }
 
  private:
+  void omplirDeLaCasella();
+  void omplirDelRegistreArrossegat();
   Resultat refusar(Camp camp);
   bool desarImatge();
   enum class Desa { Fet, Refusat };

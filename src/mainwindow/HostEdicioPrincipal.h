@@ -15,6 +15,9 @@ class HostEdicioPrincipal : public HostEdicio {
   FitxerIniPla &fitxerPla() override;
   void PrendreUndo() override;
   void Recarregar() override;
+  bool Arrossegant() const override;
+  QString ValorArrossegat(const QString &key, const QString &fallback) const override;
+  void AcabarArrossegar() override;
 
  private:
   TFormPrincipal &form_;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "activation/Activacio.h"
+#include "base/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "display/FontCasella.h"
 #include "editing/ComandesGraella.h"
@@ -24,6 +25,7 @@ namespace {
 
 const QString kNoHePogutDesar =
     QStringLiteral("No he pogut desar el fitxer. Podria ser disc ple o protegit o ...?");
+const QString kArrossegar = QStringLiteral("Arrossegar");
 const QString kPermetAfegir = QStringLiteral("MenuPermetAfegirIilesIOColumnes");
 const QString kEdicioAmbElClicEsquerra = QStringLiteral("MenuEdicioAmbElClicEsquerra");
 const char *const kComandesGraella[] = {"MenuAfegeixUnaFila", "MenuAfegeixUnaColumna",
@@ -45,6 +47,18 @@ void HostEdicioPrincipal::PrendreUndo() {
 }
 void HostEdicioPrincipal::Recarregar() {
   form_.CarregarDades(form_.plafo().NomFitxerActual);
+}
+bool HostEdicioPrincipal::Arrossegant() const {
+  return form_.configuracio().Llegir(kArrossegar, QStringLiteral("ESTIC ARROSSEGANT"),
+                                     QStringLiteral("NO")) == QLatin1String("SI") &&
+         form_.menus().isChecked(QStringLiteral("MenuPermetEdiciArrossegarIDeixar"));
+}
+QString HostEdicioPrincipal::ValorArrossegat(const QString &key, const QString &fallback) const {
+  return form_.configuracio().Llegir(kArrossegar, key, fallback);
+}
+void HostEdicioPrincipal::AcabarArrossegar() {
+  form_.configuracio().Escriure(kArrossegar, QStringLiteral("ESTIC ARROSSEGANT"),
+                                QStringLiteral("NO"));
 }
 
 void TFormPrincipal::crearEdicio() {

@@ -35,7 +35,14 @@ struct Host : HostEdicio {
     plafo_.Carregant = false;
     ++reloads;
   }
+  bool Arrossegant() const override { return !registre.isEmpty(); }
+  QString ValorArrossegat(const QString &key, const QString &fallback) const override {
+    return registre.value(key, fallback);
+  }
+  void AcabarArrossegar() override { ++dragsEnded; }
   TPlafo plafo_;
+  QMap<QString, QString> registre;  // the drag record; empty: no drag
+  int dragsEnded = 0;
   FitxerIniPla file;
   QString folder;
   QByteArray undo;
@@ -395,4 +402,40 @@ TEST(EdicioCasella, FieldHelpers) {
   EXPECT_FALSE(e.TriarFitxer(f.other.path(QStringLiteral("hola.mp3"))));
   EXPECT_EQ(e.camps.read, QStringLiteral("hola.mp3"));
   EXPECT_EQ(e.camps.caption, QStringLiteral("hola"));
+}
+
+TEST(EdicioCasella, ADraggedCellFillsTheEditorAndItsPictureIsCopiedOnOk) {
+  Fixture f;
+  const QString picture = png(f.other.path(QStringLiteral("drag.png")));
+  f.host.registre = {{QStringLiteral("CAPTION"), QStringLiteral("de\rlluny")},
+                     {QStringLiteral("READ"), QStringLiteral("hola")},
+                     {QStringLiteral("LINK"), QStringLiteral("altre.pla")},
+                     {QStringLiteral("PICTURE"), picture},
+                     {QStringLiteral("SpecialFunction"), QStringLiteral("<CASA>")},
+                     {QStringLiteral("Frame cell color"), QStringLiteral("65535")},
+                     {QStringLiteral("Font Name"), QStringLiteral("DejaVu Sans")},
+                     {QStringLiteral("Font fsBold"), QStringLiteral("true")},
+                     {QStringLiteral("Font fsItalic"), QStringLiteral("True")}};
+  EdicioCasella &e = f.obrir(1, 2);
+  EXPECT_EQ(f.host.dragsEnded, 1);
+  EXPECT_EQ(e.camps.caption, QStringLiteral("de|lluny"));
+  EXPECT_EQ(e.camps.nomFitxer, QStringLiteral("drag.png"));
+  EXPECT_TRUE(e.HiHaDibuix());
+  EXPECT_EQ(e.camps.colorMarc, 2);
+  EXPECT_EQ(e.camps.font.name, QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(e.camps.font.size, 12);  // the record's defaults
+  EXPECT_TRUE(e.camps.font.bold);
+  EXPECT_FALSE(e.camps.font.italic);  // only "true" exactly
+  ASSERT_EQ(e.Acceptar(), Resultat::Acceptat);
+  EXPECT_EQ(TestSupport::readBytes(f.dir.path(QStringLiteral("drag.png"))),
+            TestSupport::readBytes(picture));
+  const TCasella cell = readCell(f.board, 4);
+  EXPECT_EQ(cell.Picture, QStringLiteral("drag.png"));
+  EXPECT_EQ(cell.Link, QStringLiteral("altre.pla"));
+  EXPECT_EQ(cell.FrameCellColor, 65535);
+
+  // A dragged picture that does not load is not stored.
+  f.host.registre[QStringLiteral("PICTURE")] = f.other.path(QStringLiteral("absent.png"));
+  EdicioCasella &e2 = f.obrir(2, 2);
+  EXPECT_FALSE(e2.HiHaDibuix());
 }
