@@ -306,7 +306,12 @@ bool TFormEdicioPlafo::eventFilter(QObject *watched, QEvent *event) {
 void TFormEdicioPlafo::ListBoxFuncioEspecialClick(int index) {
   edicio_.FuncioTriada(index);
   amagarLlista();
-  EditSpecialFunction->setText(edicio_.camps.specialFunction);
+  // Choosing the entry the field already holds asks again (a recorder that was cancelled
+  // can be tried once more).
+  if (EditSpecialFunction->text() == edicio_.camps.specialFunction)
+    EditSpecialFunctionChange(edicio_.camps.specialFunction);
+  else
+    EditSpecialFunction->setText(edicio_.camps.specialFunction);
   EditSpecialFunction->setFocus();
   EditSpecialFunction->end(false);
 }

@@ -394,3 +394,44 @@ TEST(EdicioPrincipal, OneFontForTheWholeBoard) {
   f.executar("MenuCanviarLaFont");
   EXPECT_EQ(TestSupport::readBytes(f.board), now);
 }
+
+TEST(EdicioPrincipal, PickListEntriesThatAskForMore) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(f.board));
+  f.form->menus().setChecked(QStringLiteral("MenuEdicioAmbElClicEsquerra"), true);
+  QStringList seen;
+  CellFont chosen;
+  chosen.name = QStringLiteral("DejaVu Sans Mono");
+  chosen.size = 16;
+  quanEsMostri<TFormEdicioPlafo>([&](TFormEdicioPlafo &ed) {
+    ed.dialegExecutar = [] { return QStringLiteral("/usr/bin/calculadora"); };
+    triarFuncio(ed, QStringLiteral("<EXECUTAR ...>"));
+    seen << ed.EditSpecialFunction->text();
+    // The key-combination recorder, cancelled, changes nothing; with keys, they are written.
+    ed.gravarCombinacioDeTecles = [] { return QString(); };
+    triarFuncio(ed, QStringLiteral("<KEY_COMBINATION ...>"));
+    seen << ed.EditSpecialFunction->text();
+    ed.gravarCombinacioDeTecles = [] { return QStringLiteral("17+65"); };
+    triarFuncio(ed, QStringLiteral("<KEY_COMBINATION ...>"));
+    seen << ed.EditSpecialFunction->text();
+    // A click on the field opens the list and a second one closes it.
+    QTest::mouseClick(ed.EditSpecialFunction, Qt::LeftButton);
+    seen << (ed.ListBoxFuncioEspecial->isVisible() ? QStringLiteral("shown")
+                                                   : QStringLiteral("hidden"));
+    QTest::mouseClick(ed.EditSpecialFunction, Qt::LeftButton);
+    seen << (ed.ListBoxFuncioEspecial->isVisible() ? QStringLiteral("shown")
+                                                   : QStringLiteral("hidden"));
+    ed.dialegFont = [chosen](const CellFont &) { return chosen; };
+    QTest::mouseClick(ed.BitBtnFont, Qt::LeftButton);
+    QTest::mouseClick(ed.BitBtnOK, Qt::LeftButton);
+  });
+  f.form->PlafonsSHaClicat(1, 1);
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("<EXECUTAR /usr/bin/calculadora>"),
+                               QStringLiteral("<KEY_COMBINATION ...>"),
+                               QStringLiteral("<KEY_COMBINATION 17+65>"), QStringLiteral("shown"),
+                               QStringLiteral("hidden")}));
+  const TCasella cell = readCell(f.board, 1);
+  EXPECT_EQ(cell.SpecialFunction, QStringLiteral("<KEY_COMBINATION 17+65>"));
+  EXPECT_EQ(cell.Font.name, chosen.name);
+  EXPECT_EQ(cell.Font.size, 16);
+}
