@@ -80,6 +80,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
 
   crearControls();
   crearMenus();
+  crearIdioma();
   crearTimers();
   hiHaSo_ = audio_->available();
   crearActivacio();

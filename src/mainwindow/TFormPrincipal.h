@@ -24,6 +24,7 @@ class FinestraEscaneigPrincipal;
 class FitxerConfiguracio;
 class Parla;
 class HostActivacioPrincipal;
+class IdiomaInterficie;
 class MousePointer;
 class ParlaEscaneigPrincipal;
 class ScanController;
@@ -116,6 +117,11 @@ class TFormPrincipal : public QMainWindow {
   void PlafonsSHaClicat(int column, int row);
   TBarraMissatges *barraMissatges() { return barraMissatges_.get(); }
   Activacio *activacio() { return activacio_.get(); }
+
+  // The interface language (TFormPrincipal_Llengua.cpp): the windows whose captions follow it
+  // register with it; `Missatge` is a message slot's text in the current language.
+  IdiomaInterficie &idioma() { return *idioma_; }
+  QString Missatge(int slot) const;
 
   // Automatic scanning (TFormPrincipal_Escaneig.cpp).
   ScanController &escaneig() { return *escaneig_; }
@@ -223,6 +229,9 @@ class TFormPrincipal : public QMainWindow {
   void MenuNoMenuNoCaptionClick();
   void MenuIntercanviarBarraMissatgesILaDeBotonsClick();
   void MenuCanviFonsClick();
+
+  // TFormPrincipal_Llengua.cpp
+  void crearIdioma();
   void MenuLlenguaClick(const QString &item);
   // The board-option commands: the option from the tick, the key into the board file.
   void OpcioDePlafoClick(const QString &item);
@@ -278,6 +287,7 @@ class TFormPrincipal : public QMainWindow {
   bool shutDownDone_ = false;
 
   MenuRegistry *menus_ = nullptr;
+  IdiomaInterficie *idioma_ = nullptr;
   ValorsConfiguracio valors_;
   TFormDesarIni *formDesarIni_ = nullptr;
   PointerButtons *pointerButtons_ = nullptr;
