@@ -107,6 +107,14 @@ TEST(IdiomaPrincipal, EachLanguageItemSwitchesTheWholeWindowAtOnce) {
           << d.item;
       EXPECT_EQ(f.accio(d.item), QString::fromUtf8(MenuItemTable::find(d.item)->caption));
     }
+    // Each caption of the button bar is whole on its 50-pixel button (the hidden black
+    // background button aside).
+    for (QToolButton *b : f.form->PanelCommands->findChildren<QToolButton *>()) {
+      if (b == f.form->SpeedButtonFonsNegre) continue;
+      EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 6)
+          << b->text().toStdString();
+      EXPECT_GE(b->font().pixelSize(), 8) << b->text().toStdString();
+    }
     // Captions that stay as designed.
     EXPECT_EQ(f.form->SpeedButtonAnterior->text(), QStringLiteral("Anterior"));
     EXPECT_EQ(f.accio("MenuUndo"), QStringLiteral("Undo"));
