@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
@@ -54,18 +55,18 @@ bool posarElement(QObject *o, int index, const QString &text) {
 
 }  // namespace
 
-QObject *control(QWidget *finestra, const QString &nom) {
-  const QList<QObject *> trobats = finestra->findChildren<QObject *>(nom);
-  for (QObject *o : trobats)
-    if (qobject_cast<QMenu *>(o)) return o;
-  return trobats.isEmpty() ? nullptr : trobats.constFirst();
-}
-
 QStringList aplicar(QWidget *finestra, const TaulaCaptions &taula, Llengua llengua,
                     const QString &sufixTitol) {
   using Tipus = ObjectiuCaption::Tipus;
   QStringList noTrobats;
   const QString nomFinestra = finestra->objectName();
+  // One walk over the window's objects serves every row.
+  QHash<QString, QObject *> perNom;
+  for (QObject *o : finestra->findChildren<QObject *>()) {
+    if (o->objectName().isEmpty()) continue;
+    QObject *&lloc = perNom[o->objectName()];
+    if (!lloc || (qobject_cast<QMenu *>(o) && !qobject_cast<QMenu *>(lloc))) lloc = o;
+  }
   const auto columna = static_cast<size_t>(Llengues::columna(llengua));
   for (const FilaCaption &fila : taula.files()) {
     const ObjectiuCaption &o = fila.objectiu;
@@ -75,7 +76,7 @@ QStringList aplicar(QWidget *finestra, const TaulaCaptions &taula, Llengua lleng
       if (text) finestra->setWindowTitle(*text + sufixTitol);
       continue;
     }
-    QObject *c = control(finestra, o.control);
+    QObject *c = perNom.value(o.control, nullptr);
     bool fet = c != nullptr;
     if (c && text) {
       switch (o.tipus) {

@@ -5,7 +5,6 @@
 
 #include "i18n/Llengua.h"
 
-class QObject;
 class QWidget;
 class TaulaCaptions;
 
@@ -14,12 +13,9 @@ namespace AplicarCaptions {
 // Gives every row of `finestra` (its object name) the text `llengua` has for it: captions of
 // buttons, labels, check boxes, menus and menu items, the window's title (followed by
 // `sufixTitol`), tooltips, and list items (appended while the list is shorter). Rows that
-// leave the target as it is are skipped. Returns the rows whose control the window lacks.
+// leave the target as it is are skipped; a menu wins over its own menu action, which shares
+// its name. Returns the rows whose control the window lacks.
 QStringList aplicar(QWidget *finestra, const TaulaCaptions &taula, Llengua llengua,
                     const QString &sufixTitol = {});
-
-// The control a row names inside `finestra`: a menu before its own menu action, which shares
-// its name. nullptr when there is none.
-QObject *control(QWidget *finestra, const QString &nom);
 
 }  // namespace AplicarCaptions
