@@ -10,6 +10,8 @@
 #include "app/TFormPreguntarObrirONou.h"
 #include "base/Identity.h"
 #include "base/Tools.h"
+#include "i18n/IdiomaInterficie.h"
+#include "i18n/Llengua.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"
@@ -33,6 +35,15 @@ const QString kFirstRunMessage = QStringLiteral(
 Startup::Startup() = default;
 Startup::~Startup() = default;
 
+void Startup::connectarIdioma(TFormPrincipal &principal, TFormPreguntarObrirONou &preguntar) {
+  principal.idioma().registrar(&preguntar);
+  QObject::connect(&preguntar, &TFormPreguntarObrirONou::llenguaTriada, &principal,
+                   [&principal](const QString &configName) {
+                     if (const auto llengua = Llengues::perValorDesat(configName))
+                       principal.menus().run(QString::fromUtf8(Llengues::dades(*llengua).item));
+                   });
+}
+
 int Startup::run(const QStringList &arguments) {
   boxes_ = std::make_unique<QtMessageBoxes>();
   MessageBoxes::install(boxes_.get());
@@ -54,6 +65,7 @@ int Startup::run(const QStringList &arguments) {
                    principal_->MenuObrirArxiu, &QAction::trigger);
   QObject::connect(preguntar_.get(), &TFormPreguntarObrirONou::crearPlafoNou, principal_.get(),
                    [this] { principal_->menus().run(QStringLiteral("MenuPlafoNou")); });
+  connectarIdioma(*principal_, *preguntar_);
   // The hidden exceptions window loads the configured exceptions file.
   excepcions_ = std::make_unique<TFormDiccionariExcepcions>(principal_->parla().Excepcions(),
                                                             directoriPrograma);

@@ -22,6 +22,10 @@ class Startup {
   // exit code.
   int run(const QStringList &arguments);
 
+  // The open-or-new dialog speaks the interface language, and its language buttons run the
+  // language items as the menu does.
+  static void connectarIdioma(TFormPrincipal &principal, TFormPreguntarObrirONou &preguntar);
+
  private:
   FitxerConfiguracio config_;
   std::unique_ptr<QtMessageBoxes> boxes_;

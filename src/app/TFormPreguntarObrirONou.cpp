@@ -38,11 +38,11 @@ TFormPreguntarObrirONou::TFormPreguntarObrirONou(const QString &caption, QWidget
   QFont big = font();
   big.setPointSizeF(big.pointSizeF() * 1.4);
   ButtonObrir = new QPushButton(QStringLiteral("&Obrir un fitxer..."), this);
-  ButtonObrir->setObjectName(QStringLiteral("ButtonObrir"));
+  ButtonObrir->setObjectName(QStringLiteral("BitBtnObrir"));
   ButtonObrir->setFont(big);
   ButtonObrir->setMinimumHeight(56);
   ButtonNou = new QPushButton(QStringLiteral("Crear un plafó &nou..."), this);
-  ButtonNou->setObjectName(QStringLiteral("ButtonNou"));
+  ButtonNou->setObjectName(QStringLiteral("BitBtnEntrenar"));
   ButtonNou->setFont(big);
   ButtonNou->setMinimumHeight(56);
   layout->addWidget(ButtonObrir);

@@ -19,8 +19,8 @@ class TFormPreguntarObrirONou : public QDialog {
   // "Portugues", "English", "Frances"); anything else ticks "Castellano".
   void marcarLlengua(const QString &configName);
 
-  QPushButton *ButtonObrir = nullptr;
-  QPushButton *ButtonNou = nullptr;
+  QPushButton *ButtonObrir = nullptr;  // "BitBtnObrir" to the interface languages
+  QPushButton *ButtonNou = nullptr;    // "BitBtnEntrenar"
   QPushButton *ButtonCancelar = nullptr;
   QLabel *LabelQueVolsFer = nullptr;
   QList<QRadioButton *> RadioLlengues;

@@ -81,6 +81,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
 
   crearControls();
   crearMenus();
+  crearIdioma();
   crearTimers();
   hiHaSo_ = audio_->available();
   crearActivacio();

@@ -29,6 +29,7 @@ class FinestraEscaneigPrincipal;
 class FitxerConfiguracio;
 class Parla;
 class HostActivacioPrincipal;
+class IdiomaInterficie;
 class MousePointer;
 class ParlaEscaneigPrincipal;
 class ScanController;
@@ -134,6 +135,10 @@ class TFormPrincipal : public QMainWindow {
   // The font dialog of "Canviar la &font del text...", replaceable in tests: the font chosen,
   // or nothing when cancelled.
   std::function<std::optional<CellFont>(const CellFont &)> dialegFontPlafo;
+  // The interface language (TFormPrincipal_Llengua.cpp): the windows whose captions follow it
+  // register with it; `Missatge` is a message slot's text in the current language.
+  IdiomaInterficie &idioma() { return *idioma_; }
+  QString Missatge(int slot) const;
 
   // Automatic scanning (TFormPrincipal_Escaneig.cpp).
   ScanController &escaneig() { return *escaneig_; }
@@ -241,6 +246,9 @@ class TFormPrincipal : public QMainWindow {
   void MenuNoMenuNoCaptionClick();
   void MenuIntercanviarBarraMissatgesILaDeBotonsClick();
   void MenuCanviFonsClick();
+
+  // TFormPrincipal_Llengua.cpp
+  void crearIdioma();
   void MenuLlenguaClick(const QString &item);
   // The board-option commands: the option from the tick, the key into the board file.
   void OpcioDePlafoClick(const QString &item);
@@ -304,6 +312,7 @@ class TFormPrincipal : public QMainWindow {
   bool shutDownDone_ = false;
 
   MenuRegistry *menus_ = nullptr;
+  IdiomaInterficie *idioma_ = nullptr;
   ValorsConfiguracio valors_;
   TFormDesarIni *formDesarIni_ = nullptr;
   PointerButtons *pointerButtons_ = nullptr;

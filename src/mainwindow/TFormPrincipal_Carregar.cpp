@@ -32,18 +32,18 @@
 
 namespace {
 
-const QString kNoTrobo = QStringLiteral("No trobo aquest fitxer");
+// Message slots of the load and the save.
+constexpr int kNoEsFormatVostrimal = 8;  // followed by the maker's web address
+constexpr int kNoTrobo = 22;
+constexpr int kNoHePogutDesar = 23;
 const QString kWordWrap =
     QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb");
 const QString kEnviar = QStringLiteral("MenuEnviarTeclesAFinestraExterna");
 const QString kMaximitzar = QStringLiteral("MenuPlafoMAXIMIZED");
 const QString kFiltre = QStringLiteral("Vostrimal (*.pla);;Tot tipus de fitxers (*.*)");
 
-QString noEsUnPlafo() {
-  return QStringLiteral(
-             "No és un fitxer amb el format VOSTRIMAL o bé és un format .pla antic. En aquest cas "
-             "necessita actualitzar Vostrimal: ") +
-         Identity::WebAddress();
+QString noEsUnPlafo(const QString &missatge) {
+  return missatge + u' ' + Identity::WebAddress();
 }
 
 QSize midaPantalla() {
@@ -72,7 +72,7 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   // 1.
   if (pathDonat.isEmpty()) return false;
   if (!QFileInfo::exists(pathDonat)) {
-    boxes.Informacio(kNoTrobo);
+    boxes.Informacio(Missatge(kNoTrobo));
     return false;
   }
 
@@ -85,7 +85,7 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
 
   // 4.
   if (!esPla) {
-    boxes.Informacio(noEsUnPlafo());
+    boxes.Informacio(noEsUnPlafo(Missatge(kNoEsFormatVostrimal)));
     return false;
   }
 
@@ -119,7 +119,7 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
     if (result == BoardFile::ReadResult::GridOutOfRange)
       boxes.Informacio(QStringLiteral("Aquest plafó té més de 21 columnes o files, o cap."));
     else
-      boxes.Informacio(kNoTrobo);
+      boxes.Informacio(Missatge(kNoTrobo));
     plafo_.Carregant = false;
     return false;
   }
@@ -228,7 +228,7 @@ void TFormPrincipal::mostrarPlafo(const QString &path, const QRect &placement) {
     if (!menus_->isChecked(kEnviar)) EscriureCaption();
   } catch (...) {
     // 23.
-    boxes.Informacio(kNoTrobo);
+    boxes.Informacio(Missatge(kNoTrobo));
     directoriActual_ = QFileInfo(path).absolutePath();
   }
 }
@@ -278,6 +278,7 @@ bool TFormPrincipal::CarregarDadesFitxerAntic(const QString &path, const QString
   estat.pantalla = midaPantalla();
 
   Lector::Finestra f;
+  f.stringsMissatges = [this](int slot) { return Missatge(slot); };
   f.reiniciarPosicioEscaneig = [this] { emit reiniciarPosicioEscaneig(); };
   f.carregaAcabada = [this](bool value) { carregaAcabada_ = value; };
   // The previous board was taken at step 6 of the load, before the path of this one was
@@ -428,8 +429,7 @@ void TFormPrincipal::MenuSaveAsClick() {
       // The board stays the one on disk: later single-key writes must not create a file of a
       // few keys under the name that could not be saved.
       plafo_.NomFitxerActual = anterior;
-      MessageBoxes::current().Informacio(
-          QStringLiteral("No he pogut desar el fitxer. Podria ser disc ple o protegit o ...?"));
+      MessageBoxes::current().Informacio(Missatge(kNoHePogutDesar));
     } else if (CarregarDades(chosen)) {
       activacio_->Undo();
     }

@@ -300,11 +300,6 @@ void TFormPrincipal::AplicarColorFons(int color) {
   }
 }
 
-void TFormPrincipal::MenuLlenguaClick(const QString &item) {
-  // The captions of each language come with the interface languages; here the tick.
-  menus_->checkOnly(item);
-}
-
 QRect TFormPrincipal::RectangleExterior() const {
   return frameGeometry();
 }

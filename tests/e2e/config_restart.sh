@@ -15,10 +15,11 @@ first_pid=${E2E_PIDS[0]}
 win=$(e2e_wait_window "inici.pla")
 sleep 1
 
-# Fitxer > Obrir fitxer configuració... (from the bottom: "Sortir", the disabled sibling
-# program item, then this one), then the name and "D'acord".
+# Archivo > Abrir archivo de configuración... (the program speaks Spanish when no language is
+# configured; from the bottom: "Salir", the disabled sibling program item, then this one),
+# then the name and "D'acord".
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-xdotool key alt+f
+xdotool key alt+a
 sleep 0.5
 xdotool key Up Up
 sleep 0.3

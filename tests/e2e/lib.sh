@@ -81,13 +81,19 @@ wait_exit() {
   fail "the program did not exit"
 }
 
-# Closes the main window the way a user would: "&Fitxer", then "&Sortir".
+# Closes the main window the way a user would: the file menu, then its last item, with the
+# keys of the interface language the configuration names (Spanish when it names none).
 close_by_menu() {
-  local window=$1
+  local window=$1 language menu=alt+a item=s
+  language=$(sed -n 's/^Llengua=//p' "$VOSTRIMAL_HOME/vostrimal.ini" 2>/dev/null | tr -d '\r' | head -n 1)
+  case "$language" in
+    Català) menu=alt+f item=s ;;  # "&Fitxer", "&Sortir"
+    English) menu=alt+f item=x ;; # "&File", "E&xit"
+  esac
   xdotool windowfocus --sync "$window"
-  xdotool key --clearmodifiers alt+f
+  xdotool key --clearmodifiers "$menu"
   sleep 0.4
-  xdotool key s
+  xdotool key "$item"
 }
 
 # Closes the program from its menu, again if a busy machine dropped the keys, and waits for it
