@@ -5,11 +5,13 @@
 #include <QProcess>
 #include <QSysInfo>
 
+#include "app/MarcaPrimerPintat.h"
 #include "app/StartupRules.h"
 #include "app/TFormAbout.h"
 #include "app/TFormPreguntarObrirONou.h"
 #include "base/Identity.h"
 #include "base/Tools.h"
+#include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"
@@ -95,9 +97,10 @@ int Startup::run(const QStringList &arguments) {
   // 15. Load it; a board that fails to load is forgotten. Scanning starts on a loaded board.
   if (!board.isEmpty()) {
     board = StartupRules::inProgramFolder(board, directoriPrograma);
-    if (principal_->CarregarDades(board))
+    if (principal_->CarregarDades(board)) {
+      MarcaPrimerPintat::Vigilar(principal_->PanelVostrimal);
       principal_->LlegirConfiguracio(11, 11);
-    else
+    } else
       board.clear();
   }
 
