@@ -15,6 +15,7 @@ Usage: startup_bench.py VOSTRIMAL_BINARY SAMPLES_FOLDER [RUNS]
 """
 import os
 import shutil
+import signal
 import socket
 import statistics
 import subprocess
@@ -52,13 +53,28 @@ class StuckServer:
             connection.close()
 
 
+def stop_spawned_server(runtime):
+    """Stops a speech-dispatcher that was started on demand in this run's folder, if any."""
+    pid_file = os.path.join(runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(pid_file, encoding="ascii") as f:
+            os.kill(int(f.read().strip()), signal.SIGKILL)
+    except (OSError, ValueError):
+        pass
+
+
 def one_start(binary, samples, stuck):
-    with tempfile.TemporaryDirectory(prefix="vostrimal-startup-") as root:
+    with tempfile.TemporaryDirectory(prefix="vostrimal-startup-", ignore_cleanup_errors=True) as root:
         home = os.path.join(root, "home")
         runtime = os.path.join(root, "run")
         program = os.path.join(root, "program")
         for folder in (home, program):
             os.makedirs(folder)
+        # No speech server may start on demand either: libspeechd would spawn one.
+        speechd_conf = os.path.join(home, ".config", "speech-dispatcher")
+        os.makedirs(speechd_conf)
+        with open(os.path.join(speechd_conf, "speechd.conf"), "w", encoding="ascii") as conf:
+            conf.write("DisableAutoSpawn\n")
         os.makedirs(runtime, mode=0o700)
         for name in os.listdir(samples):
             if name.endswith((".pla", ".png")):
@@ -106,6 +122,7 @@ def one_start(binary, samples, stuck):
             process.wait()
         if server:
             server.close()
+        stop_spawned_server(runtime)
         return None if painted is None else (painted - start) / 1e6
 
 

@@ -1,9 +1,11 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
+#include <QWindow>
 
 #include "app/MarcaPrimerPintat.h"
 #include "app/StartupRules.h"
@@ -29,6 +31,20 @@ const QString kFirstRunMessage = QStringLiteral(
     "Versión experimental de Vostrimal para poder escribir en carácteres no latinos, Polaco, "
     "Ruso, Árabe, Chino, etc.\n\r\n\rAntes de abrir cualquier archivo .pla recomendamos "
     "encarecidamente hacer una copia de seguridad de la carpeta del comunicador.");
+
+// A window that has been mapped but not painted shows black (or whatever lay beneath) until
+// the message loop runs, which at start-up is after the board has been loaded. Painting it as
+// soon as the X server has mapped it (within a short bound) leaves no black window on screen.
+void PintarEnMostrar(QWidget &window) {
+  constexpr int kMaxWaitMs = 300;
+  QElapsedTimer waited;
+  waited.start();
+  while (window.windowHandle() != nullptr && !window.windowHandle()->isExposed() &&
+         waited.elapsed() < kMaxWaitMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  window.repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace
 
@@ -67,6 +83,7 @@ int Startup::run(const QStringList &arguments) {
 
   // 6, 7.
   principal_->show();
+  PintarEnMostrar(*principal_);
   about_->setWindowTitle(QStringLiteral("VOSTRIMAL 2 - ") +
                          QStringList{QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                      QSysInfo::productType(), QSysInfo::productVersion(),

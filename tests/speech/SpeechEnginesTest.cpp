@@ -191,6 +191,18 @@ TEST_F(SpeechEngines, TheInterfaceLanguageChoosesTheVoiceUntilOneIsChosen) {
   EXPECT_FALSE(voices.selectVoice(static_cast<int>(all.size())));
 }
 
+TEST_F(SpeechEngines, AnUtteranceStartsWithItsFirstSoundNotWithSilence) {
+  make({});
+  // Words that start with a stop, which eSpeak NG begins with a stretch of silence.
+  for (const QString &text : {u"tinc gana"_s, u"truca a la mare"_s, u"bon dia"_s}) {
+    parla->LlegirSync(text);
+    const SoundFiles::Sound sound = last(u"speech"_s);
+    ASSERT_FALSE(sound.samples.empty()) << text.toStdString();
+    EXPECT_GT(std::abs(sound.samples.front()), AudioOutput::kSilence) << text.toStdString();
+    EXPECT_GT(sound.seconds(), 0.3) << text.toStdString();
+  }
+}
+
 TEST_F(SpeechEngines, SpeedChangesHowLongTheSameTextLasts) {
   EspeakVoices voices(*output, u"ca"_s);
   EXPECT_EQ(EspeakVoices::wordsPerMinute(0), 175);

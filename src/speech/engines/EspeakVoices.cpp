@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/audio/AudioOutput.h"
 #include "speech/engines/EspeakNg.h"
@@ -158,10 +159,22 @@ void EspeakVoices::run() {
         // A skip that came while the stream was being opened.
         if (utterance.generation != generation_) stream->abort();
       }
-      engine.synthesize(utterance.voice, utterance.wordsPerMinute, utterance.text,
-                        [&stream](const int16_t *samples, std::size_t count) {
-                          return stream->write(samples, count);
-                        });
+      // The silence eSpeak NG makes before the first sound (a word that starts with a stop
+      // such as "t" begins with tens of milliseconds of it) would only delay what is heard.
+      bool heard = false;
+      engine.synthesize(
+          utterance.voice, utterance.wordsPerMinute, utterance.text,
+          [&stream, &heard](const int16_t *samples, std::size_t count) {
+            if (!heard) {
+              std::size_t first = 0;
+              while (first < count && std::abs(samples[first]) <= AudioOutput::kSilence) ++first;
+              if (first == count) return true;
+              heard = true;
+              samples += first;
+              count -= first;
+            }
+            return stream->write(samples, count);
+          });
       stream->waitUntilPlayed();
     }
     std::lock_guard lock(mutex_);
