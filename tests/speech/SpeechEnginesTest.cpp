@@ -620,6 +620,36 @@ TEST_F(SpeechEngines, ASavedSpeechDispatcherVoiceSurvivesAStartWhoseServerDoesNo
   EXPECT_EQ(file.readAll(), kept);
 }
 
+TEST_F(SpeechEngines, AServerThatIsNotRunningLeavesTheGroupUnavailableAndTheKeptListAlone) {
+  // No server listens, and none may be started on demand.
+  const QString config = folder.path(u"config"_s);
+  QDir().mkpath(config + u"/speech-dispatcher"_s);
+  TestSupport::writeBytes(config + u"/speech-dispatcher/speechd.conf"_s, "DisableAutoSpawn\n");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  setenv("XDG_CONFIG_HOME", QFile::encodeName(config).constData(), 1);
+  setenv("SPEECHD_ADDRESS",
+         ("unix_socket:" + QFile::encodeName(folder.path(u"none.sock"_s))).constData(), 1);
+  TestSupport::writeBytes(keptList(), "Catalan\tca\n");
+  this->config.Escriure(u"tts"_s, u"Grup veu triada"_s, u"SAPI"_s);
+  this->config.Escriure(u"tts"_s, u"Veu triada"_s, u"SAPI - Catalan (ca)"_s);
+
+  Parla &p = make({.sapi = true});
+  waitForSpeechDispatcher();
+  EXPECT_EQ(p.EstatSapi(), VoiceEngine::ListState::Unavailable);
+  EXPECT_EQ(p.VeuPendent(), u"SAPI - Catalan (ca)"_s);
+  p.LlegirSync(u"bon dia"_s);
+  EXPECT_GT(last(u"speech"_s).rms(), kAudible);
+  QFile file(keptList());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("Catalan\tca\n"));
+
+  unsetenv("SPEECHD_ADDRESS");
+  if (oldConfig.isNull())
+    unsetenv("XDG_CONFIG_HOME");
+  else
+    setenv("XDG_CONFIG_HOME", oldConfig.constData(), 1);
+}
+
 // A real server: its voices arrive after start-up, and a saved voice among them is used then.
 // One server for the suite: a server that has just been stopped may keep the next from
 // starting for a while.

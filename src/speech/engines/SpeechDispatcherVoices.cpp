@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,20 @@ struct SpeechDispatcherVoices::State {
   mutable std::mutex mutex;
   std::condition_variable changed;
   ListState listState = ListState::Waiting;
-  bool finished = false;   // the thread has done its work
-  bool abandoned = false;  // the engine has gone; the thread closes the connection itself
+  bool listed = false;  // the list has come, or the server was given up
+  bool quit = false;    // the engine has gone: the thread closes the connection and ends
+  // What the user-interface thread asks of the server, carried out by the engine's thread:
+  // a server may stop answering at any time, and nothing the user does may wait for it.
+  struct Command {
+    bool cancel = false;
+    QByteArray text;
+    QByteArray voice;
+    int rate = 0;
+    uint64_t generation = 0;
+  };
+  std::deque<Command> commands;
+  int queued = 0;           // utterances asked for and not yet handed to the server
+  uint64_t generation = 0;  // moves on at each stop: what was asked before is not counted
   SPDConnection *connection = nullptr;
   QList<Voice> voices;
   QString selectedName;
@@ -243,7 +256,33 @@ void closeConnection(SPDConnection *connection) {
   spd_close(connection);
 }
 
-// The engine's thread: connects, lists, and tells the observer how it went.
+// Hands the commands to the server until the engine goes.
+void serve(const std::shared_ptr<State> &state, SPDConnection *connection) {
+  for (;;) {
+    State::Command command;
+    {
+      std::unique_lock lock(state->mutex);
+      state->changed.wait(lock, [&] { return state->quit || !state->commands.empty(); });
+      if (state->quit) return;
+      command = std::move(state->commands.front());
+      state->commands.pop_front();
+    }
+    if (command.cancel) {
+      spd_cancel(connection);
+      continue;
+    }
+    if (!command.voice.isEmpty()) spd_set_synthesis_voice(connection, command.voice.constData());
+    spd_set_voice_rate(connection, command.rate * 10);
+    const int id = spd_say(connection, SPD_TEXT, command.text.constData());
+    std::lock_guard lock(state->mutex);
+    if (command.generation == state->generation) --state->queued;
+    // A short message may have ended before its number came back.
+    if (id > 0 && state->endedEarly.erase(id) == 0) state->pending.insert(id);
+    state->lastEvent = std::chrono::steady_clock::now();
+  }
+}
+
+// The engine's thread: connects, lists, tells the observer how it went, then speaks.
 void connectAndList(const std::shared_ptr<State> &state) {
   // The connection that speaks: the server is started here when it is not running.
   SPDConnection *connection = serverUsable() ? open("speech") : nullptr;
@@ -263,24 +302,26 @@ void connectAndList(const std::shared_ptr<State> &state) {
   // Only a list that was received replaces the kept one.
   if (voices) writeList(state->listFile, *voices);
 
-  bool abandoned = false;
+  {
+    std::lock_guard lock(state->mutex);
+    if (voices) state->voices = *voices;
+    state->listState = voices ? VoiceEngine::ListState::Ready : VoiceEngine::ListState::Unavailable;
+  }
+  // The observer first: whoever waits for the list then finds its news already posted.
+  state->notify();
   {
     std::lock_guard lock(state->mutex);
     state->connection = connection;
-    if (voices) state->voices = *voices;
-    state->listState = voices ? VoiceEngine::ListState::Ready : VoiceEngine::ListState::Unavailable;
-    state->finished = true;
-    abandoned = state->abandoned;
+    state->listed = true;
   }
-  if (abandoned) {
-    {
-      std::lock_guard lock(registryMutex);
-      if (registered == state) registered.reset();
-    }
-    closeConnection(connection);
-    return;
+  state->changed.notify_all();
+  if (connection == nullptr) return;
+  serve(state, connection);
+  {
+    std::lock_guard lock(registryMutex);
+    if (registered == state) registered.reset();
   }
-  state->notify();
+  closeConnection(connection);
 }
 
 }  // namespace
@@ -298,21 +339,13 @@ SpeechDispatcherVoices::~SpeechDispatcherVoices() {
   }
   {
     std::lock_guard lock(state_->mutex);
-    if (!state_->finished) {
-      // Still waiting for a server that does not answer: the program must not wait with it.
-      // The thread keeps only the shared state, and closes what it opened when it is done.
-      state_->abandoned = true;
-      worker_.detach();
-      return;
-    }
+    state_->quit = true;
+    state_->commands.clear();
   }
-  worker_.join();
-  {
-    std::lock_guard lock(registryMutex);
-    if (registered == state_) registered.reset();
-  }
-  closeConnection(state_->connection);
-  state_->connection = nullptr;
+  state_->changed.notify_all();
+  // The thread may be waiting for a server that does not answer: the program must not wait
+  // with it. It keeps only the shared state, and closes what it opened when it is done.
+  worker_.detach();
 }
 
 QStringList SpeechDispatcherVoices::voices() {
@@ -351,47 +384,40 @@ void SpeechDispatcherVoices::setRate(int rate) {
 }
 
 void SpeechDispatcherVoices::speak(const QString &text) {
-  SPDConnection *connection = nullptr;
-  QByteArray name;
-  int rate = 0;
   {
     std::lock_guard lock(state_->mutex);
-    // Nothing waits for a server that has not answered yet.
-    if (!state_->finished || state_->connection == nullptr) return;
-    connection = state_->connection;
-    name = state_->selectedName.toUtf8();
-    rate = state_->rate;
+    // Nothing is said before the server has answered, nor to one that did not.
+    if (!state_->listed || state_->connection == nullptr || state_->quit) return;
+    state_->commands.push_back(State::Command{false, text.toUtf8(), state_->selectedName.toUtf8(),
+                                              state_->rate, state_->generation});
+    ++state_->queued;
+    state_->lastEvent = std::chrono::steady_clock::now();
   }
-  if (!name.isEmpty()) spd_set_synthesis_voice(connection, name.constData());
-  spd_set_voice_rate(connection, rate * 10);
-  const int id = spd_say(connection, SPD_TEXT, text.toUtf8().constData());
-  if (id <= 0) return;
-  std::lock_guard lock(state_->mutex);
-  // A short message may have ended before its number came back.
-  if (state_->endedEarly.erase(id) == 0) state_->pending.insert(id);
-  state_->lastEvent = std::chrono::steady_clock::now();
+  state_->changed.notify_all();
 }
 
 bool SpeechDispatcherVoices::speaking() const {
   std::lock_guard lock(state_->mutex);
-  return !state_->pending.empty() &&
+  return (state_->queued > 0 || !state_->pending.empty()) &&
          std::chrono::steady_clock::now() - state_->lastEvent < kSilentServerLimit;
 }
 
 void SpeechDispatcherVoices::skipAll() {
-  SPDConnection *connection = nullptr;
   {
     std::lock_guard lock(state_->mutex);
-    if (!state_->finished || state_->connection == nullptr) return;
-    connection = state_->connection;
+    if (!state_->listed || state_->connection == nullptr || state_->quit) return;
+    // What was not handed to the server yet is dropped here; the rest is cancelled there.
+    std::erase_if(state_->commands, [](const State::Command &c) { return !c.cancel; });
+    state_->queued = 0;
+    ++state_->generation;
+    state_->commands.push_back(State::Command{true, {}, {}, 0, state_->generation});
+    state_->pending.clear();
+    state_->endedEarly.clear();
   }
-  spd_cancel(connection);
-  std::lock_guard lock(state_->mutex);
-  state_->pending.clear();
-  state_->endedEarly.clear();
+  state_->changed.notify_all();
 }
 
 void SpeechDispatcherVoices::waitForList() {
   std::unique_lock lock(state_->mutex);
-  state_->changed.wait(lock, [this] { return state_->finished; });
+  state_->changed.wait(lock, [this] { return state_->listed; });
 }

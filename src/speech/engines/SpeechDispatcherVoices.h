@@ -19,8 +19,10 @@
 // Starting the server and listing its voices takes seconds, and a stuck server may never
 // answer at all, so nothing waits for it: the connection is opened and the list fetched on a
 // thread of this engine, and the observer hears when the list has come (Ready) or the server
-// has not answered (Unavailable). Until then the engine has no voices. A list that was
-// received is kept in a file for the next start, only to read choices saved by number alone.
+// has not answered (Unavailable). Until then the engine has no voices. The same thread then
+// hands utterances and stops to the server, so that a server that hangs later never holds
+// up the user-interface thread either. A list that was received is kept in a file for the
+// next start, only to read choices saved by number alone.
 class SpeechDispatcherVoices : public VoiceEngine {
  public:
   // `listFile`: where the last received list is kept (empty: nowhere).
