@@ -35,17 +35,14 @@ const QString kFirstRunMessage = QStringLiteral(
 // A window that has been mapped but not painted shows black (or whatever lay beneath) until
 // the message loop runs, which at start-up is after the board has been loaded. Painting it as
 // soon as the X server has mapped it (within a short bound) leaves no black window on screen.
-// The window manager's frame is waited for too (within the same bound): placing the window
-// for the board before it is known would put the window off by the frame.
 void PintarEnMostrar(QWidget &window) {
   constexpr int kMaxWaitMs = 300;
   QElapsedTimer waited;
   waited.start();
-  const auto framed = [&window] {
-    QWindow *handle = window.windowHandle();
-    return handle != nullptr && handle->isExposed() && window.frameGeometry() != window.geometry();
+  const auto exposed = [&window] {
+    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
   };
-  while (!framed() && waited.elapsed() < kMaxWaitMs)
+  while (!exposed() && waited.elapsed() < kMaxWaitMs)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   window.repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
