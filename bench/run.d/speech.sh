@@ -1,6 +1,5 @@
-# Speech: from LlegirAsync to the first sample handed to the audio device (eSpeak NG through
-# PortAudio; machines without a sound server get the null sink of scripts/sound-server.sh).
+# Speech: from activation's entry for a cell to the first non-silent sample handed to the audio
+# device (eSpeak NG through PortAudio; machines without a sound server get the null sink of
+# scripts/sound-server.sh). The program prints its own figure lines.
 source "$root/scripts/sound-server.sh"
-run bench_speech
-first=$(time_of "$build/bench/bench_speech.json" BM_SpeechFirstSample/iterations:30/manual_time)
-figure speech_first_sample_ms "$(python3 -c "print(round($first,2))")" ms 50
+"$build/bench/bench_speech" | grep -E '^[a-z0-9_]+ ' || echo "bench_speech: no figures" >&2

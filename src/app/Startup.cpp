@@ -1,10 +1,13 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
+#include <QWindow>
 
+#include "app/MarcaPrimerPintat.h"
 #include "app/StartupRules.h"
 #include "app/TFormAbout.h"
 #include "app/TFormPreguntarObrirONou.h"
@@ -12,6 +15,7 @@
 #include "base/Tools.h"
 #include "i18n/IdiomaInterficie.h"
 #include "i18n/Llengua.h"
+#include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"
@@ -29,6 +33,22 @@ const QString kFirstRunMessage = QStringLiteral(
     "Versión experimental de Vostrimal para poder escribir en carácteres no latinos, Polaco, "
     "Ruso, Árabe, Chino, etc.\n\r\n\rAntes de abrir cualquier archivo .pla recomendamos "
     "encarecidamente hacer una copia de seguridad de la carpeta del comunicador.");
+
+// A window that has been mapped but not painted shows black (or whatever lay beneath) until
+// the message loop runs, which at start-up is after the board has been loaded. Painting it as
+// soon as the X server has mapped it (within a short bound) leaves no black window on screen.
+void PintarEnMostrar(QWidget &window) {
+  constexpr int kMaxWaitMs = 300;
+  QElapsedTimer waited;
+  waited.start();
+  const auto exposed = [&window] {
+    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+  };
+  while (!exposed() && waited.elapsed() < kMaxWaitMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  window.repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace
 
@@ -79,6 +99,7 @@ int Startup::run(const QStringList &arguments) {
 
   // 6, 7.
   principal_->show();
+  PintarEnMostrar(*principal_);
   about_->setWindowTitle(QStringLiteral("VOSTRIMAL 2 - ") +
                          QStringList{QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                      QSysInfo::productType(), QSysInfo::productVersion(),
@@ -109,9 +130,10 @@ int Startup::run(const QStringList &arguments) {
   // 15. Load it; a board that fails to load is forgotten. Scanning starts on a loaded board.
   if (!board.isEmpty()) {
     board = StartupRules::inProgramFolder(board, directoriPrograma);
-    if (principal_->CarregarDades(board))
+    if (principal_->CarregarDades(board)) {
+      MarcaPrimerPintat::Vigilar(principal_->PanelVostrimal);
       principal_->LlegirConfiguracio(11, 11);
-    else
+    } else
       board.clear();
   }
 

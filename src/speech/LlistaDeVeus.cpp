@@ -48,3 +48,20 @@ QString LlistaDeVeus::TextTipus(Tipus tipus) {
       return QString();
   }
 }
+
+int LlistaDeVeus::IndexDe(Tipus tipus, const QString &entrada) const {
+  if (tipus == Tipus::Cap) return -1;
+  for (int i = 0; i < Count(); ++i)
+    if (entrades_[i] == entrada && TipusDe(i) == tipus) return i;
+  return -1;
+}
+
+QString LlistaDeVeus::NomGrup(Tipus tipus) {
+  return tipus == Tipus::Euskera ? QStringLiteral("Euskera") : TextTipus(tipus);
+}
+
+LlistaDeVeus::Tipus LlistaDeVeus::GrupDeNom(const QString &nom) {
+  for (const Tipus tipus : {Tipus::Msp, Tipus::Sapi, Tipus::UpcTv, Tipus::Euskera})
+    if (nom == NomGrup(tipus)) return tipus;
+  return Tipus::Cap;
+}

@@ -25,8 +25,14 @@ class LlistaDeVeus {
   // The index within its group: the voice's number for eSpeak NG and speech-dispatcher, 0..3
   // for UPCTV.
   int IndexDinsDelGrup(int index) const;
+  // The index of the entry `entrada` of the group `tipus`; -1 when it is not listed.
+  int IndexDe(Tipus tipus, const QString &entrada) const;
   // "MSP", "SAPI" or "UPCTV" as "parlartts.ini" stores them; empty for the others.
   static QString TextTipus(Tipus tipus);
+  // The group's name where the chosen voice is stored ("MSP", "SAPI", "UPCTV", "Euskera"),
+  // and back; Cap for anything else.
+  static QString NomGrup(Tipus tipus);
+  static Tipus GrupDeNom(const QString &nom);
 
  private:
   QStringList entrades_;

@@ -16,6 +16,10 @@ namespace {
 
 const QString kTts = QStringLiteral("tts");
 const QString kNumeroSintetitzador = QStringLiteral("Numero sintetitzador");
+// The chosen voice by what it is (its group and its entry), beside the number: a number
+// moves when a group before it changes length, or when the order of a group changes.
+const QString kGrupVeuTriada = QStringLiteral("Grup veu triada");
+const QString kVeuTriada = QStringLiteral("Veu triada");
 const QString kVelocitat = QStringLiteral("velocitat");
 const QString kEsticLlegint = QStringLiteral("ESTIC LLEGINT");
 const QString kTipus = QStringLiteral("Tipus de sintetitzador");
@@ -57,47 +61,109 @@ Parla::Parla(FitxerConfiguracio &config, const QString &directoriPrograma, Audio
       motors_(std::move(motors)),
       so_(output),
       excepcions_(config),
-      parlarTts_(directoriPrograma) {}
+      parlarTts_(directoriPrograma) {
+  if (motors_.sapi)
+    motors_.sapi->setListObserver([this] {
+      QMetaObject::invokeMethod(
+          &fil_, [this] { ActualitzarLlista(); }, Qt::QueuedConnection);
+    });
+}
 
 Parla::~Parla() {
+  if (motors_.sapi) motors_.sapi->setListObserver({});
   if (motors_.upcTv) motors_.upcTv->Stop();
 }
 
-void Parla::ConstruirLlista() {
-  // 1, 2. The eSpeak NG voices, then the speech-dispatcher voices.
+VoiceEngine::ListState Parla::EstatSapi() const {
+  return motors_.sapi ? motors_.sapi->listState() : VoiceEngine::ListState::Ready;
+}
+
+void Parla::OmplirLlista() {
   const QStringList msp = motors_.msp ? motors_.msp->voices() : QStringList();
   const QStringList sapi = motors_.sapi ? motors_.sapi->voices() : QStringList();
+  llista_.Omplir(msp, sapi, upcTvPresent_, euskeraPresent_);
+}
+
+bool Parla::TriarPerIdentitat(LlistaDeVeus::Tipus tipus, const QString &entrada) {
+  const int index = llista_.IndexDe(tipus, entrada);
+  if (index >= 0) {
+    TriarVeu(index);
+    return true;
+  }
+  if (tipus != LlistaDeVeus::Tipus::Sapi || !motors_.sapi) return false;
+  // Not listed (yet): kept as the choice; eSpeak NG speaks in the interface language.
+  seleccionada_ = -1;
+  euskeraTriat_ = false;
+  veuPendent_ = entrada;
+  if (motors_.msp) motors_.msp->selectDefaultVoice();
+  AplicarVelocitat(velocitat_);
+  return true;
+}
+
+void Parla::ActualitzarLlista() {
+  if (!llistaConstruida_) return;
+  const LlistaDeVeus::Tipus tipus =
+      veuPendent_.isEmpty() ? llista_.TipusDe(seleccionada_) : LlistaDeVeus::Tipus::Sapi;
+  const QString entrada = veuPendent_.isEmpty()
+                              ? (seleccionada_ >= 0 ? llista_.Entrades()[seleccionada_] : QString())
+                              : veuPendent_;
+  OmplirLlista();
+  if (tipus == LlistaDeVeus::Tipus::Sapi) {
+    TriarPerIdentitat(tipus, entrada);
+  } else if (tipus != LlistaDeVeus::Tipus::Cap) {
+    // The other groups keep their entries; only their place may have moved.
+    seleccionada_ = llista_.IndexDe(tipus, entrada);
+  }
+  if (llistaCanviada_) llistaCanviada_();
+}
+
+void Parla::ConstruirLlista() {
+  // 1, 2. The eSpeak NG voices, then the speech-dispatcher voices its server has listed so far
+  // (none at start-up: they follow when it answers).
   // 3, 4. (The test controls that step 3 disables are never shown; our UPCTV library opens
   // no window that would need removing.)
   // 5. The UPCTV library, at its normal speed.
-  const bool upcTv = motors_.upcTv && motors_.upcTv->Load();
-  if (upcTv) motors_.upcTv->SetSpeed(ReglesDeVeu::kVelocitatUpcTvNormal);
+  upcTvPresent_ = motors_.upcTv && motors_.upcTv->Load();
+  if (upcTvPresent_) motors_.upcTv->SetSpeed(ReglesDeVeu::kVelocitatUpcTvNormal);
   // 6. The Basque program.
-  const bool euskera = motors_.euskera && motors_.euskera->present();
-  llista_.Omplir(msp, sapi, upcTv, euskera);
+  euskeraPresent_ = motors_.euskera && motors_.euskera->present();
+  OmplirLlista();
+  llistaConstruida_ = true;
 
-  // 7. The saved choice. "-1" (nothing chosen yet) highlights entry 0 without applying it; so
-  // does a number beyond the list (voices removed since it was saved).
-  seleccionada_ = -1;
-  euskeraTriat_ = false;
-  if (llista_.Count() > 0) {
-    bool ok = false;
-    const int saved = config_.Llegir(kTts, kNumeroSintetitzador, QStringLiteral("-1")).toInt(&ok);
-    if (ok && saved >= 0 && saved < llista_.Count())
-      TriarVeu(saved);
-    else
-      seleccionada_ = 0;
-  }
-
-  // 9. The speed.
+  // 9 (first part). The speed, so that a voice chosen below starts at it.
   bool ok = false;
   const int speed = config_.Llegir(kTts, kVelocitat, QStringLiteral("0")).toInt(&ok);
   velocitat_ = ok ? std::clamp(speed, -10, 10) : 0;
+
+  // 7. The saved choice, by its group and entry; a choice saved by number alone is read
+  // against the list as it was numbered then. Nothing chosen yet highlights entry 0 without
+  // applying it: the interface language's voice, which eSpeak NG lists first. So does a voice
+  // no longer installed.
+  seleccionada_ = -1;
+  veuPendent_.clear();
+  euskeraTriat_ = false;
+  if (llista_.Count() > 0 || motors_.sapi) {
+    LlistaDeVeus::Tipus tipus = LlistaDeVeus::GrupDeNom(config_.Llegir(kTts, kGrupVeuTriada, {}));
+    QString entrada = config_.Llegir(kTts, kVeuTriada, {});
+    if (tipus == LlistaDeVeus::Tipus::Cap || entrada.isEmpty()) {
+      const int saved = config_.Llegir(kTts, kNumeroSintetitzador, QStringLiteral("-1")).toInt(&ok);
+      LlistaDeVeus abans;
+      abans.Omplir(motors_.msp ? motors_.msp->earlierVoices() : QStringList(),
+                   motors_.sapi ? motors_.sapi->earlierVoices() : QStringList(), upcTvPresent_,
+                   euskeraPresent_);
+      tipus = ok ? abans.TipusDe(saved) : LlistaDeVeus::Tipus::Cap;
+      entrada = tipus != LlistaDeVeus::Tipus::Cap ? abans.Entrades()[saved] : QString();
+    }
+    if (!TriarPerIdentitat(tipus, entrada) && llista_.Count() > 0) seleccionada_ = 0;
+  }
+
+  // 9. The speed.
   if (!euskeraTriat_) AplicarVelocitat(velocitat_);
 }
 
 void Parla::TriarVeu(int index) {
   seleccionada_ = index;
+  veuPendent_.clear();
   // 1. The Basque entry sends all speech to its program; its speed is its own.
   euskeraTriat_ = false;
   const LlistaDeVeus::Tipus tipus = llista_.TipusDe(index);
@@ -143,7 +209,7 @@ void Parla::AplicarVeuUpcTv(int entrada) {
 
 void Parla::AplicarVelocitat(int posicio) {
   velocitat_ = std::clamp(posicio, -10, 10);
-  switch (llista_.TipusDe(seleccionada_)) {
+  switch (TipusQueParla()) {
     case LlistaDeVeus::Tipus::Msp:
       motors_.msp->setRate(velocitat_);
       break;
@@ -161,9 +227,15 @@ void Parla::AplicarVelocitat(int posicio) {
 
 void Parla::TancarFinestra() {
   FitxerConfiguracio::Batch batch(config_);
-  if (llista_.NumMsp() + llista_.NumSapi() > 0 || llista_.UpcTvPresent()) {
+  // A pending choice is still the one saved: it is left as it is.
+  if (veuPendent_.isEmpty() &&
+      (llista_.NumMsp() + llista_.NumSapi() > 0 || llista_.UpcTvPresent())) {
     config_.Escriure(kTts, kNumeroSintetitzador, QString::number(seleccionada_));
     const LlistaDeVeus::Tipus tipus = llista_.TipusDe(seleccionada_);
+    if (tipus != LlistaDeVeus::Tipus::Cap) {
+      config_.Escriure(kTts, kGrupVeuTriada, LlistaDeVeus::NomGrup(tipus));
+      config_.Escriure(kTts, kVeuTriada, llista_.Entrades()[seleccionada_]);
+    }
     // The Basque entry leaves the kind as it was.
     if (!LlistaDeVeus::TextTipus(tipus).isEmpty())
       parlarTts_.Escriure(kTipus, LlistaDeVeus::TextTipus(tipus));
@@ -171,8 +243,13 @@ void Parla::TancarFinestra() {
   config_.Escriure(kTts, kVelocitat, QString::number(velocitat_));
 }
 
+LlistaDeVeus::Tipus Parla::TipusQueParla() const {
+  if (!veuPendent_.isEmpty()) return LlistaDeVeus::Tipus::Msp;
+  return llista_.TipusDe(seleccionada_);
+}
+
 VoiceEngine *Parla::MotorTriat() const {
-  switch (llista_.TipusDe(seleccionada_)) {
+  switch (TipusQueParla()) {
     case LlistaDeVeus::Tipus::Msp:
       return motors_.msp.get();
     case LlistaDeVeus::Tipus::Sapi:
@@ -215,7 +292,7 @@ void Parla::Llegir(const QString &original, Espera espera) {
   }
 
   // 4. UPCTV: the text in lower case with a blank at its end; both paths wait for the end.
-  if (llista_.TipusDe(seleccionada_) == LlistaDeVeus::Tipus::UpcTv) {
+  if (TipusQueParla() == LlistaDeVeus::Tipus::UpcTv) {
     UpcTvLibrary &upcTv = *motors_.upcTv;
     upcTv.Stop();
     upcTv.Read(text.toLower() + u' ');
@@ -235,7 +312,7 @@ void Parla::Llegir(const QString &original, Espera espera) {
 
 void Parla::CallarAsync() {
   if (VoiceEngine *motor = MotorTriat()) motor->skipAll();
-  if (llista_.TipusDe(seleccionada_) == LlistaDeVeus::Tipus::UpcTv) motors_.upcTv->Stop();
+  if (TipusQueParla() == LlistaDeVeus::Tipus::UpcTv) motors_.upcTv->Stop();
   esticLlegint_ = false;
   EscriureEsticLlegint(false);
 }

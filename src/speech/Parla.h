@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "speech/DiccionariExcepcions.h"
 #include "speech/FitxerParlarTts.h"
 #include "speech/LlistaDeVeus.h"
 #include "speech/ReproduccioSo.h"
+#include "speech/engines/VoiceEngine.h"
 
 class AudioOutput;
 class EuskeraProgram;
 class FitxerConfiguracio;
 class UpcTvLibrary;
-class VoiceEngine;
 
 // The speech service: every spoken output and every played sound of the program goes through
 // it. It holds the voice list and the chosen voice and speed of the speech window, speaks
@@ -45,11 +47,24 @@ class Parla {
   Parla(const Parla &) = delete;
   Parla &operator=(const Parla &) = delete;
 
-  // Building the list, when the speech window is created.
+  // Building the list, when the speech window is created. Never waits for a speech server:
+  // the speech-dispatcher group fills in when its server answers (ActualitzarLlista).
   void ConstruirLlista();
   const LlistaDeVeus &Llista() const { return llista_; }
-  // The selected entry of the voice list, -1 when it is empty.
+  // The selected entry of the voice list; -1 when the list is empty or the chosen voice is
+  // not listed yet (VeuPendent).
   int Seleccionada() const { return seleccionada_; }
+  // The chosen speech-dispatcher voice (its entry) while its server has not listed it: it
+  // stays the choice, and is used as soon as it is listed; meanwhile eSpeak NG speaks in the
+  // interface language. Empty otherwise.
+  const QString &VeuPendent() const { return veuPendent_; }
+  // Whether the speech-dispatcher group is known yet, or its server does not answer.
+  VoiceEngine::ListState EstatSapi() const;
+  // The speech-dispatcher group has changed: the list is rebuilt around the same choice.
+  // Runs on the user-interface thread when the engine says so.
+  void ActualitzarLlista();
+  // Told after every ActualitzarLlista (the speech window refills its list).
+  void setLlistaCanviada(std::function<void()> observer) { llistaCanviada_ = std::move(observer); }
   // Choosing a voice: a click on the list.
   void TriarVeu(int index);
   bool EuskeraTriat() const { return euskeraTriat_; }
@@ -89,6 +104,11 @@ class Parla {
   enum class Espera { Sync, Async };
   void Llegir(const QString &text, Espera espera);
   VoiceEngine *MotorTriat() const;
+  // The kind that speaks: the selected entry's, or eSpeak NG while the choice is pending.
+  LlistaDeVeus::Tipus TipusQueParla() const;
+  void OmplirLlista();
+  // Selects the voice `tipus`/`entrada`, or keeps it pending; false when it is neither.
+  bool TriarPerIdentitat(LlistaDeVeus::Tipus tipus, const QString &entrada);
   void AplicarVeuUpcTv(int entrada);
   void EscriureEsticLlegint(bool value);
 
@@ -98,7 +118,14 @@ class Parla {
   DiccionariExcepcions excepcions_;
   FitxerParlarTts parlarTts_;
   LlistaDeVeus llista_;
+  bool llistaConstruida_ = false;
+  bool upcTvPresent_ = false;
+  bool euskeraPresent_ = false;
   int seleccionada_ = -1;
+  QString veuPendent_;
+  std::function<void()> llistaCanviada_;
+  // Brings the engine's news to the user-interface thread.
+  QObject fil_;
   bool euskeraTriat_ = false;
   int veuUpcTvActual_ = -1;
   int velocitat_ = 0;

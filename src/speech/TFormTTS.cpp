@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "speech/DiccionariExcepcions.h"
@@ -57,13 +58,18 @@ TFormTTS::TFormTTS(Parla &parla, TFormDiccionariExcepcions &excepcions, QWidget 
   grid->addWidget(ButtonCalla, 4, 1);
   grid->addWidget(ButtonWav, 5, 0);
 
+  LabelEstatServidor = new QLabel(this);
+  LabelEstatServidor->setObjectName(QStringLiteral("LabelEstatServidor"));
+  LabelEstatServidor->setWordWrap(true);
+  grid->addWidget(LabelEstatServidor, 6, 0, 1, 2);
+
   CheckBoxDicExc = new QCheckBox(QStringLiteral("Utilitzar diccionari d'excepcions"), this);
   CheckBoxDicExc->setObjectName(QStringLiteral("CheckBoxDicExc"));
-  grid->addWidget(CheckBoxDicExc, 6, 0, 1, 2);
+  grid->addWidget(CheckBoxDicExc, 7, 0, 1, 2);
   ButtonDAcord = new QPushButton(QStringLiteral("D'acord"), this);
   ButtonDAcord->setObjectName(QStringLiteral("ButtonDAcord"));
   ButtonDAcord->setDefault(true);
-  grid->addWidget(ButtonDAcord, 7, 0, 1, 2, Qt::AlignRight);
+  grid->addWidget(ButtonDAcord, 8, 0, 1, 2, Qt::AlignRight);
 
   connect(ButtonParlar, &QPushButton::clicked, this,
           [this] { parla_.LlegirAsync(EditText->text()); });
@@ -73,14 +79,16 @@ TFormTTS::TFormTTS(Parla &parla, TFormDiccionariExcepcions &excepcions, QWidget 
 
   // Steps 1 to 7 and 9 of building the list are the service's; the window shows the result.
   parla_.ConstruirLlista();
-  ListBoxMotorsDeVeu->addItems(parla_.Llista().Entrades());
-  if (parla_.Seleccionada() >= 0) ListBoxMotorsDeVeu->setCurrentRow(parla_.Seleccionada());
+  MostrarLlista();
+  parla_.setLlistaCanviada([this] { MostrarLlista(); });
   connect(ListBoxMotorsDeVeu, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
     ListBoxMotorsDeVeuClick(ListBoxMotorsDeVeu->row(item));
   });
-  // Keyboard users move through the list with the arrow keys: the row they move to is the
-  // choice, as a click would make it (a click itself arrives as itemClicked).
-  connect(ListBoxMotorsDeVeu, &QListWidget::currentRowChanged, this, [this](int row) {
+  // Keyboard users move through the list with the arrow keys: the row they select is the
+  // choice, as a click would make it (a click itself arrives as itemClicked). The row that
+  // merely becomes current when the list takes the focus is not a choice.
+  connect(ListBoxMotorsDeVeu, &QListWidget::itemSelectionChanged, this, [this] {
+    const int row = ListBoxMotorsDeVeu->currentRow();
     if (row >= 0 && row != parla_.Seleccionada() && QGuiApplication::mouseButtons() == Qt::NoButton)
       ListBoxMotorsDeVeuClick(row);
   });
@@ -96,6 +104,39 @@ TFormTTS::TFormTTS(Parla &parla, TFormDiccionariExcepcions &excepcions, QWidget 
   tbRate->setValue(parla_.Velocitat());
   lblRate->setText(QString::number(parla_.Velocitat()));
   connect(tbRate, &QSlider::valueChanged, this, &TFormTTS::tbRateChange);
+}
+
+TFormTTS::~TFormTTS() {
+  parla_.setLlistaCanviada({});
+}
+
+void TFormTTS::MostrarLlista() {
+  // Filling the list moves its current row: that is not the user choosing.
+  const QSignalBlocker blocker(ListBoxMotorsDeVeu);
+  ListBoxMotorsDeVeu->clear();
+  ListBoxMotorsDeVeu->addItems(parla_.Llista().Entrades());
+  if (parla_.Seleccionada() >= 0) ListBoxMotorsDeVeu->setCurrentRow(parla_.Seleccionada());
+  MostrarEstat();
+}
+
+void TFormTTS::MostrarEstat() {
+  QString estat;
+  switch (parla_.EstatSapi()) {
+    case VoiceEngine::ListState::Waiting:
+      estat = QStringLiteral("speech-dispatcher: s'esperen les veus del servidor.");
+      break;
+    case VoiceEngine::ListState::Unavailable:
+      estat = QStringLiteral(
+          "El servidor speech-dispatcher no respon: les seves veus no estan disponibles.");
+      break;
+    case VoiceEngine::ListState::Ready:
+      break;
+  }
+  if (!parla_.VeuPendent().isEmpty())
+    estat += QStringLiteral("\nVeu triada: ") + parla_.VeuPendent() +
+             QStringLiteral(". Mentrestant parla eSpeak NG en la llengua del programa.");
+  LabelEstatServidor->setText(estat.trimmed());
+  LabelEstatServidor->setVisible(!estat.isEmpty());
 }
 
 int TFormTTS::MostrarModal() {
@@ -115,6 +156,7 @@ void TFormTTS::done(int result) {
 void TFormTTS::ListBoxMotorsDeVeuClick(int row) {
   if (row < 0) return;
   parla_.TriarVeu(row);
+  MostrarEstat();
 }
 
 void TFormTTS::tbRateChange(int position) {

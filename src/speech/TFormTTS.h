@@ -19,11 +19,15 @@ class TFormTTS : public QDialog {
 
  public:
   TFormTTS(Parla &parla, TFormDiccionariExcepcions &excepcions, QWidget *parent = nullptr);
+  ~TFormTTS() override;
 
   QListWidget *ListBoxMotorsDeVeu = nullptr;
   QSlider *tbRate = nullptr;
   QLabel *lblRate = nullptr;
   QCheckBox *CheckBoxDicExc = nullptr;
+  // What the speech-dispatcher group is waiting for, or that its server does not answer;
+  // hidden once its voices are listed.
+  QLabel *LabelEstatServidor = nullptr;
   QPushButton *ButtonDAcord = nullptr;
   // The test field and its buttons, hidden for good when the window is created.
   QLineEdit *EditText = nullptr;
@@ -41,6 +45,9 @@ class TFormTTS : public QDialog {
 
  private:
   void ListBoxMotorsDeVeuClick(int row);
+  // Shows the service's list, selection and server state.
+  void MostrarLlista();
+  void MostrarEstat();
   void tbRateChange(int position);
   void CheckBoxDicExcMouseUp(bool checked);
 

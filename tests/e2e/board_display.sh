@@ -7,6 +7,7 @@ start_x
 start_vostrimal "$board"
 # The main window's title holds "VOSTRIMAL - "; the splash's is "VOSTRIMAL" alone.
 window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
+wait_splash_gone
 sleep 1
 
 i=0

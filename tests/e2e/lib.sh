@@ -59,6 +59,24 @@ wait_window() {
   return 1
 }
 
+# Waits until the two-second start-up splash (titled "VOSTRIMAL", then "VOSTRIMAL 2 - " and the
+# system's version) has closed: it stands
+# above the board, and a start-up that waits for nothing shows the board before it closes.
+# A search that races with a window being unmapped finds nothing, so two in a row must agree.
+wait_splash_gone() {
+  local i gone=0
+  for i in $(seq 1 100); do
+    if xdotool search --onlyvisible --name '^VOSTRIMAL($| 2 - )' >/dev/null 2>&1; then
+      gone=0
+    else
+      gone=$((gone + 1))
+      [ "$gone" -ge 2 ] && return 0
+    fi
+    sleep 0.2
+  done
+  fail "the splash did not close"
+}
+
 # Presses a key in a window until the window has gone (a window that has just appeared may not
 # take keys yet); fails after the timeout.
 press_until_gone() {

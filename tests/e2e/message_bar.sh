@@ -16,6 +16,7 @@ log="$VOSTRIMAL_HOME/Escritos_Brisol.txt"
 start_x
 start_vostrimal "$home_board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
+wait_splash_gone
 
 # Compares a screenshot with the board's layout (display_layout_check: BOARD [SLOTS
 # [SLOTS_BOARD]]); the result, with every cell's place, is left in $E2E_TMP/check.txt.

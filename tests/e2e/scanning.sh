@@ -16,6 +16,7 @@ printf '%s\r\n' '[vostrimal]' 'Escaneig automàtic=SÍ' \
 start_x
 start_vostrimal "$board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
+wait_splash_gone
 
 # --- The pointer, which every step moves onto the highlighted item -----------------------------
 PX=0

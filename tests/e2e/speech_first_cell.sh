@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Speech is really heard. At a first start the speech window asks for a voice (the Catalan
-# eSpeak NG voice is chosen from the keyboard); a board is opened from the open-or-new dialog
+# Speech is really heard. At a first start the speech window asks for a voice: the interface
+# language's (Catalan) is the one highlighted, and "D'acord" keeps it; a board is opened from the open-or-new dialog
 # with "read the first cell after a load" on, and its first cell ("jo") is spoken through
 # PortAudio into the sound server. The default sink's monitor is recorded with parec while this
 # happens, and the recording must not be silent. The choice is saved for the next start.
@@ -22,9 +22,7 @@ E2E_SPEECH_WINDOW=keep start_vostrimal
 tts=$(wait_window "^TTS - " 30) || fail "no speech window at the first start"
 screenshot speech_window >/dev/null
 sleep 0.5
-# The list has the keyboard focus: typing an entry's beginning selects it; Return is "D'acord".
-xdotool windowfocus --sync "$tts" type --delay 20 "eSpeak NG - Catalan"
-sleep 0.3
+# Return is "D'acord": the highlighted voice is kept.
 press_until_gone "$tts" Return
 
 dialog=$(wait_window "^VOSTRIMAL - Comunicador$" 30) || fail "no open-or-new dialog"
@@ -46,8 +44,10 @@ loud=$(od -An -v -td2 -w2 "$E2E_TMP/recording.raw" |
 echo "recorded $(($(stat -c %s "$E2E_TMP/recording.raw") / 2)) samples, $loud of them loud"
 [ "$loud" -ge 1000 ] || fail "the recording is silent: nothing was heard"
 
-grep -q '^Numero sintetitzador=[1-9]' "$VOSTRIMAL_HOME/vostrimal.ini" ||
+grep -q '^Numero sintetitzador=0' "$VOSTRIMAL_HOME/vostrimal.ini" ||
   fail "the chosen voice was not saved"
+grep -q '^Veu triada=eSpeak NG - Catalan' "$VOSTRIMAL_HOME/vostrimal.ini" ||
+  fail "the first start did not keep the interface language's voice"
 grep -q '^Tipus de sintetitzador=MSP' "$VOSTRIMAL_HOME/parlartts.ini" ||
   fail "parlartts.ini does not name the engine kind"
 echo ok

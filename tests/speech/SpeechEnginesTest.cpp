@@ -4,14 +4,21 @@
 // checks the samples that were really made.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <chrono>
+#include <cstring>
 
 #include "SoundFiles.h"
+#include "SpeechServers.h"
 #include "TestSupport.h"
 #include "base/FitxerConfiguracio.h"
 #include "base/Tools.h"
@@ -28,6 +35,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using SpeechServers::PrivateSpeechServer;
+using SpeechServers::StuckServer;
 using TestSupport::TempFolder;
 
 QString binFolder() {
@@ -57,13 +66,24 @@ class SpeechEngines : public ::testing::Test {
     bool msp = true;
     bool upcTv = false;
     bool euskera = false;
+    bool sapi = false;
     QString language = u"ca"_s;
   };
   Parla &make(const Engines &engines) {
     Parla::Motors motors;
-    if (engines.msp)
-      motors.msp = std::make_unique<EspeakVoices>(*output, engines.language,
-                                                  ReglesDeVeu::LlenguaDeReserva(engines.language));
+    espeak = nullptr;
+    speechd = nullptr;
+    if (engines.msp) {
+      auto voices = std::make_unique<EspeakVoices>(*output, engines.language,
+                                                   ReglesDeVeu::LlenguaDeReserva(engines.language));
+      espeak = voices.get();
+      motors.msp = std::move(voices);
+    }
+    if (engines.sapi) {
+      auto voices = std::make_unique<SpeechDispatcherVoices>(keptList());
+      speechd = voices.get();
+      motors.sapi = std::move(voices);
+    }
     if (engines.upcTv)
       motors.upcTv = std::make_unique<UpcTvLibrary>(UpcTvLibrary::standardCandidates(binFolder()));
     if (engines.euskera)
@@ -84,6 +104,16 @@ class SpeechEngines : public ::testing::Test {
   QString tool(const char *key) {
     return parla->ParlarTts().Llegir(QLatin1String(key), u"<none>"_s);
   }
+  QString keptList() const { return QDir(home).filePath(u"vostrimal-speechd-voices.txt"_s); }
+  QString chosen() const {
+    return parla->Seleccionada() < 0 ? QString()
+                                     : parla->Llista().Entrades()[parla->Seleccionada()];
+  }
+  // Lets the engine's news reach the service, as the program's event loop does.
+  void waitForSpeechDispatcher() {
+    speechd->waitForList();
+    QCoreApplication::processEvents();
+  }
   int entryOf(const QString &text) {
     return static_cast<int>(parla->Llista().Entrades().indexOf(text));
   }
@@ -97,6 +127,8 @@ class SpeechEngines : public ::testing::Test {
   FitxerConfiguracio config;
   std::unique_ptr<WavFileAudioOutput> output;
   std::unique_ptr<Parla> parla;
+  EspeakVoices *espeak = nullptr;
+  SpeechDispatcherVoices *speechd = nullptr;
 };
 
 // ---- eSpeak NG ---------------------------------------------------------------------------
@@ -157,6 +189,18 @@ TEST_F(SpeechEngines, TheInterfaceLanguageChoosesTheVoiceUntilOneIsChosen) {
   ASSERT_TRUE(voices.selectVoice(static_cast<int>(basque - all.begin())));
   EXPECT_EQ(voices.currentVoice(), "eu");
   EXPECT_FALSE(voices.selectVoice(static_cast<int>(all.size())));
+}
+
+TEST_F(SpeechEngines, AnUtteranceStartsWithItsFirstSoundNotWithSilence) {
+  make({});
+  // Words that start with a stop, which eSpeak NG begins with a stretch of silence.
+  for (const QString &text : {u"tinc gana"_s, u"truca a la mare"_s, u"bon dia"_s}) {
+    parla->LlegirSync(text);
+    const SoundFiles::Sound sound = last(u"speech"_s);
+    ASSERT_FALSE(sound.samples.empty()) << text.toStdString();
+    EXPECT_GT(std::abs(sound.samples.front()), AudioOutput::kSilence) << text.toStdString();
+    EXPECT_GT(sound.seconds(), 0.3) << text.toStdString();
+  }
 }
 
 TEST_F(SpeechEngines, SpeedChangesHowLongTheSameTextLasts) {
@@ -254,6 +298,7 @@ TEST_F(SpeechEngines, VoiceAndSpeedSurviveARestart) {
   Parla &first = make({});
   const int catalan = entryOf(u"eSpeak NG - Catalan"_s);
   ASSERT_GE(catalan, 0);
+  EXPECT_EQ(tts("Numero sintetitzador"), u"<none>"_s);
   first.TriarVeu(catalan);
   first.AplicarVelocitat(3);
   EXPECT_EQ(tool("Tipus de sintetitzador"), u"MSP"_s);
@@ -263,8 +308,12 @@ TEST_F(SpeechEngines, VoiceAndSpeedSurviveARestart) {
   EXPECT_EQ(tts("Numero sintetitzador"), QString::number(catalan));
   EXPECT_EQ(tts("velocitat"), u"3"_s);
 
-  Parla &second = make({.language = u"en"_s});
-  EXPECT_EQ(second.Seleccionada(), catalan);
+  // The interface language changed, and with it the order of the list: the same voice is
+  // chosen, wherever it now is.
+  Parla &second = make({.language = u"en-gb"_s});
+  EXPECT_EQ(chosen(), u"eSpeak NG - Catalan"_s);
+  EXPECT_NE(second.Seleccionada(), catalan);
+  EXPECT_EQ(espeak->currentVoice(), "roa/ca");
   EXPECT_EQ(second.Velocitat(), 3);
   second.LlegirSync(u"bon dia"_s);
   EXPECT_GT(last(u"speech"_s).rms(), kAudible);
@@ -279,6 +328,60 @@ TEST_F(SpeechEngines, NoSavedChoiceOrAChoiceBeyondTheListHighlightsTheFirstEntry
     // No voice was applied: the tool file names no engine.
     EXPECT_EQ(tool("Tipus de sintetitzador"), u"<none>"_s) << saved.toStdString();
   }
+}
+
+TEST_F(SpeechEngines, TheFirstStartHighlightsTheInterfaceLanguagesVoiceAndKeepsIt) {
+  const struct {
+    const char *llengua;
+    const char *entry;
+    const char *voice;
+  } cases[] = {
+      {"Català", "eSpeak NG - Catalan", "roa/ca"},
+      {"Castellano", "eSpeak NG - Spanish (Spain)", "roa/es"},
+      {"English", "eSpeak NG - English (Great Britain)", "gmw/en"},
+      {"Frances", "eSpeak NG - French (France)", "roa/fr"},
+      {"Euskera", "eSpeak NG - Basque", "eu"},
+      {"Portugues", "eSpeak NG - Portuguese (Portugal)", "roa/pt"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.llengua);
+    config.Escriure(u"tts"_s, u"Numero sintetitzador"_s, u"-1"_s);
+    config.Escriure(u"tts"_s, u"Grup veu triada"_s, QString());
+    config.Escriure(u"tts"_s, u"Veu triada"_s, QString());
+    const QString language = ReglesDeVeu::LlenguaDeParla(QString::fromUtf8(c.llengua));
+    make({.language = language});
+    EXPECT_EQ(parla->Seleccionada(), 0);
+    EXPECT_EQ(chosen(), QString::fromUtf8(c.entry));
+    EXPECT_EQ(espeak->currentVoice(), c.voice);
+    // "D'acord" keeps it, whatever number it has.
+    parla->TancarFinestra();
+    EXPECT_EQ(tts("Numero sintetitzador"), u"0"_s);
+    EXPECT_EQ(tts("Grup veu triada"), u"MSP"_s);
+    EXPECT_EQ(tts("Veu triada"), QString::fromUtf8(c.entry));
+    make({.language = u"ca"_s});
+    EXPECT_EQ(chosen(), QString::fromUtf8(c.entry));
+    EXPECT_EQ(espeak->currentVoice(), c.voice);
+  }
+}
+
+TEST_F(SpeechEngines, AChoiceSavedByNumberAloneIsReadInTheOrderItWasSavedIn) {
+  const int catalan = static_cast<int>(
+      EspeakVoices(*output, u"es"_s).earlierVoices().indexOf(u"eSpeak NG - Catalan"_s));
+  ASSERT_GT(catalan, 0);
+  config.Escriure(u"tts"_s, u"Numero sintetitzador"_s, QString::number(catalan));
+  make({.language = u"en-gb"_s});
+  EXPECT_EQ(chosen(), u"eSpeak NG - Catalan"_s);
+  EXPECT_EQ(espeak->currentVoice(), "roa/ca");
+}
+
+TEST_F(SpeechEngines, AVoiceNoLongerInstalledHighlightsTheFirstEntryOnly) {
+  config.Escriure(u"tts"_s, u"Numero sintetitzador"_s, u"3"_s);
+  config.Escriure(u"tts"_s, u"Grup veu triada"_s, u"MSP"_s);
+  config.Escriure(u"tts"_s, u"Veu triada"_s, u"eSpeak NG - Not Installed"_s);
+  make({});
+  EXPECT_EQ(parla->Seleccionada(), 0);
+  EXPECT_TRUE(parla->VeuPendent().isEmpty());
+  EXPECT_EQ(tool("Tipus de sintetitzador"), u"<none>"_s);
 }
 
 // ---- Play or speak ------------------------------------------------------------------------
@@ -472,20 +575,116 @@ TEST_F(SpeechEngines, WithOnlyTheBasqueEntryTheChoiceIsNotSaved) {
 
 // ---- speech-dispatcher ---------------------------------------------------------------------
 
-TEST_F(SpeechEngines, SpeechDispatcherVoicesAreListedOnceAndKeptForTheNextStart) {
-  const QString listFile = folder.path(u"speechd.txt"_s);
+TEST_F(SpeechEngines, ASavedSpeechDispatcherVoiceSurvivesAStartWhoseServerDoesNotAnswer) {
+  StuckServer server(folder.path(u"speechd.sock"_s));
+  const QByteArray kept = "Catalan\tca\nBasque\teu\n";
+  {
+    QFile file(keptList());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kept);
+  }
+  config.Escriure(u"tts"_s, u"Numero sintetitzador"_s, u"140"_s);
+  config.Escriure(u"tts"_s, u"Grup veu triada"_s, u"SAPI"_s);
+  config.Escriure(u"tts"_s, u"Veu triada"_s, u"SAPI - Basque (eu)"_s);
+  config.Escriure(u"tts"_s, u"velocitat"_s, u"2"_s);
+
+  Parla &p = make({.sapi = true});
+  // Nothing waited for the server.
+  EXPECT_EQ(p.EstatSapi(), VoiceEngine::ListState::Waiting);
+  EXPECT_EQ(p.Llista().NumSapi(), 0);
+  // The choice is kept; meanwhile eSpeak NG speaks in the interface language.
+  EXPECT_EQ(p.Seleccionada(), -1);
+  EXPECT_EQ(p.VeuPendent(), u"SAPI - Basque (eu)"_s);
+  p.LlegirSync(u"bon dia"_s);
+  EXPECT_GT(last(u"speech"_s).rms(), kAudible);
+  EXPECT_EQ(espeak->currentVoice(), "roa/ca");
+
+  waitForSpeechDispatcher();
+  EXPECT_EQ(p.EstatSapi(), VoiceEngine::ListState::Unavailable);
+  EXPECT_EQ(p.Llista().NumSapi(), 0);
+  EXPECT_EQ(p.VeuPendent(), u"SAPI - Basque (eu)"_s);
+  const int before = static_cast<int>(files(u"speech"_s).size());
+  p.LlegirSync(u"encara parlo"_s);
+  EXPECT_EQ(files(u"speech"_s).size(), before + 1);
+  EXPECT_GT(last(u"speech"_s).rms(), kAudible);
+
+  // Closing the speech window leaves the saved choice as it was, and the list kept from the
+  // last answer is not replaced by the answer that never came.
+  p.TancarFinestra();
+  EXPECT_EQ(tts("Numero sintetitzador"), u"140"_s);
+  EXPECT_EQ(tts("Grup veu triada"), u"SAPI"_s);
+  EXPECT_EQ(tts("Veu triada"), u"SAPI - Basque (eu)"_s);
+  EXPECT_EQ(tts("velocitat"), u"2"_s);
+  QFile file(keptList());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), kept);
+}
+
+TEST_F(SpeechEngines, AServerThatIsNotRunningLeavesTheGroupUnavailableAndTheKeptListAlone) {
+  // No server listens, and none may be started on demand.
+  const QString config = folder.path(u"config"_s);
+  QDir().mkpath(config + u"/speech-dispatcher"_s);
+  TestSupport::writeBytes(config + u"/speech-dispatcher/speechd.conf"_s, "DisableAutoSpawn\n");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  setenv("XDG_CONFIG_HOME", QFile::encodeName(config).constData(), 1);
+  setenv("SPEECHD_ADDRESS",
+         ("unix_socket:" + QFile::encodeName(folder.path(u"none.sock"_s))).constData(), 1);
+  TestSupport::writeBytes(keptList(), "Catalan\tca\n");
+  this->config.Escriure(u"tts"_s, u"Grup veu triada"_s, u"SAPI"_s);
+  this->config.Escriure(u"tts"_s, u"Veu triada"_s, u"SAPI - Catalan (ca)"_s);
+
+  Parla &p = make({.sapi = true});
+  waitForSpeechDispatcher();
+  EXPECT_EQ(p.EstatSapi(), VoiceEngine::ListState::Unavailable);
+  EXPECT_EQ(p.VeuPendent(), u"SAPI - Catalan (ca)"_s);
+  p.LlegirSync(u"bon dia"_s);
+  EXPECT_GT(last(u"speech"_s).rms(), kAudible);
+  QFile file(keptList());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("Catalan\tca\n"));
+
+  unsetenv("SPEECHD_ADDRESS");
+  if (oldConfig.isNull())
+    unsetenv("XDG_CONFIG_HOME");
+  else
+    setenv("XDG_CONFIG_HOME", oldConfig.constData(), 1);
+}
+
+// A real server: its voices arrive after start-up, and a saved voice among them is used then.
+// One server for the suite: a server that has just been stopped may keep the next from
+// starting for a while.
+class SpeechDispatcherServer : public SpeechEngines {
+ protected:
+  static void SetUpTestSuite() {
+    runtime = new TempFolder;
+    server = new PrivateSpeechServer(runtime->path(u"run"_s));
+  }
+  static void TearDownTestSuite() {
+    delete server;
+    delete runtime;
+  }
+  static inline TempFolder *runtime = nullptr;
+  static inline PrivateSpeechServer *server = nullptr;
+};
+
+TEST_F(SpeechDispatcherServer, VoicesArriveInTheBackgroundAndAreKeptForTheNextStart) {
   QStringList first;
   {
-    SpeechDispatcherVoices voices(listFile);
+    SpeechDispatcherVoices voices(keptList());
+    EXPECT_TRUE(voices.voices().isEmpty());
+    voices.waitForList();
+    if (voices.listState() != VoiceEngine::ListState::Ready)
+      GTEST_SKIP() << "speech-dispatcher cannot be started on this machine";
     first = voices.voices();
-    voices.waitForRefresh();
   }
-  ASSERT_TRUE(QFile::exists(listFile));
-  if (first.isEmpty()) GTEST_SKIP() << "no speech-dispatcher server answers on this machine";
+  ASSERT_FALSE(first.isEmpty());
+  ASSERT_TRUE(QFile::exists(keptList()));
   // No variants: one entry per voice.
   EXPECT_EQ(first.filter(u"+"_s).size(), 0);
   EXPECT_EQ(first.removeDuplicates(), 0);
-  SpeechDispatcherVoices again(listFile);
+  SpeechDispatcherVoices again(keptList());
+  EXPECT_EQ(again.earlierVoices(), first);
+  again.waitForList();
   EXPECT_EQ(again.voices(), first);
   ASSERT_TRUE(again.selectVoice(0));
   again.speak(u"hola"_s);
@@ -494,7 +693,35 @@ TEST_F(SpeechEngines, SpeechDispatcherVoicesAreListedOnceAndKeptForTheNextStart)
   again.speak(u"una frase llarga que tallem abans que acabi de sonar"_s);
   again.skipAll();
   EXPECT_FALSE(again.speaking());
-  again.waitForRefresh();
+}
+
+TEST_F(SpeechDispatcherServer, ASavedVoiceIsUsedAsSoonAsTheListArrives) {
+  QString wanted;
+  {
+    SpeechDispatcherVoices voices{QString()};
+    voices.waitForList();
+    const QStringList listed = voices.voices();
+    if (listed.isEmpty()) GTEST_SKIP() << "speech-dispatcher cannot be started on this machine";
+    wanted = u"SAPI - "_s + listed.last();
+  }
+  config.Escriure(u"tts"_s, u"Grup veu triada"_s, u"SAPI"_s);
+  config.Escriure(u"tts"_s, u"Veu triada"_s, wanted);
+  Parla &p = make({.sapi = true});
+  EXPECT_EQ(p.VeuPendent(), wanted);
+  waitForSpeechDispatcher();
+  EXPECT_EQ(p.EstatSapi(), VoiceEngine::ListState::Ready);
+  EXPECT_TRUE(p.VeuPendent().isEmpty());
+  EXPECT_EQ(chosen(), wanted);
+  EXPECT_EQ(tool("Tipus de sintetitzador"), u"SAPI"_s);
+  // It speaks through speech-dispatcher now, not eSpeak NG in this process.
+  const int before = static_cast<int>(files(u"speech"_s).size());
+  p.LlegirAsync(u"hola"_s);
+  EXPECT_TRUE(speechd->speaking());
+  p.CallarAsync();
+  EXPECT_EQ(files(u"speech"_s).size(), before);
+  p.TancarFinestra();
+  EXPECT_EQ(tts("Veu triada"), wanted);
+  EXPECT_EQ(tts("Numero sintetitzador"), QString::number(p.Seleccionada()));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "speech/LlistaDeVeus.h"
 #include "speech/ReglesDeVeu.h"
 #include "speech/ReproduccioSo.h"
+#include "speech/engines/EspeakVoices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +91,53 @@ TEST(LlistaDeVeus, KindsAsTheToolFileStoresThem) {
   EXPECT_EQ(LlistaDeVeus::TextTipus(Tipus::Sapi), QStringLiteral("SAPI"));
   EXPECT_EQ(LlistaDeVeus::TextTipus(Tipus::UpcTv), QStringLiteral("UPCTV"));
   EXPECT_TRUE(LlistaDeVeus::TextTipus(Tipus::Euskera).isEmpty());
+}
+
+TEST(LlistaDeVeus, AnEntryIsFoundOnlyInItsOwnGroup) {
+  LlistaDeVeus llista;
+  llista.Omplir({u"eSpeak NG - Catalan"_s}, {u"Catalan (ca)"_s, u"Basque (eu)"_s}, true, true);
+  EXPECT_EQ(llista.IndexDe(Tipus::Sapi, u"SAPI - Basque (eu)"_s), 2);
+  EXPECT_EQ(llista.IndexDe(Tipus::Msp, u"SAPI - Basque (eu)"_s), -1);
+  EXPECT_EQ(llista.IndexDe(Tipus::UpcTv, u"UPCTV - Mujer - Español"_s), 6);
+  EXPECT_EQ(llista.IndexDe(Tipus::Euskera, u"Euskera - AhoTTS"_s), 7);
+  EXPECT_EQ(llista.IndexDe(Tipus::Cap, u"eSpeak NG - Catalan"_s), -1);
+  for (const Tipus tipus : {Tipus::Msp, Tipus::Sapi, Tipus::UpcTv, Tipus::Euskera})
+    EXPECT_EQ(LlistaDeVeus::GrupDeNom(LlistaDeVeus::NomGrup(tipus)), tipus);
+  EXPECT_EQ(LlistaDeVeus::GrupDeNom(u""_s), Tipus::Cap);
+  EXPECT_EQ(LlistaDeVeus::GrupDeNom(u"sapi"_s), Tipus::Cap);
+}
+
+TEST(EspeakVoices, TheInterfaceLanguagesVoicesAreListedFirst) {
+  // Languages as eSpeak NG orders its voices.
+  const QStringList languages = {u"af"_s,    u"ca"_s,     u"en-gb"_s, u"en-us"_s,
+                                 u"es"_s,    u"es-419"_s, u"eu"_s,    u"fr-be"_s,
+                                 u"fr-fr"_s, u"pt"_s,     u"pt-br"_s, u"gl-x"_s};
+  const struct {
+    const char *language;
+    const char *fallback;
+    std::vector<int> first;  // the indexes that come first, in order
+  } cases[] = {
+      {"ca", "", {1, 0, 2}},
+      {"es", "", {4, 5, 0}},
+      {"en-gb", "", {2, 3, 0}},
+      {"fr-fr", "", {8, 7, 0}},
+      // Galician: eSpeak NG's own Galician-like voice first, then the Portuguese fallback.
+      {"gl", "pt", {11, 9, 10, 0}},
+      // A language with no voice at all keeps eSpeak NG's order.
+      {"xx", "", {0, 1, 2}},
+  };
+  for (const auto &c : cases) {
+    const std::vector<int> order = EspeakVoices::listingOrder(
+        languages, QString::fromLatin1(c.language), QString::fromLatin1(c.fallback));
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(languages.size())) << c.language;
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + static_cast<long>(c.first.size())),
+              c.first)
+        << c.language;
+    // Every voice once.
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], static_cast<int>(i));
+  }
 }
 
 TEST(ReproduccioSo, SoundFileNamesByTheirLastFourCharacters) {

@@ -10,6 +10,22 @@ void AudioOutput::setFirstFrameObserver(FirstFrameObserver observer) {
   observer_ = std::move(observer);
 }
 
+void AudioOutput::setFirstAudibleObserver(FirstFrameObserver observer) {
+  std::lock_guard lock(observerMutex_);
+  audibleObserver_ = std::move(observer);
+}
+
+bool AudioOutput::notifyIfAudible(const std::string &label, const int16_t *samples,
+                                  std::size_t count) {
+  bool audible = false;
+  for (std::size_t i = 0; i < count && !audible; ++i)
+    audible = samples[i] > kSilence || samples[i] < -kSilence;
+  if (!audible) return false;
+  std::lock_guard lock(observerMutex_);
+  if (audibleObserver_) audibleObserver_(label);
+  return true;
+}
+
 void AudioOutput::notifyFirstFrame(const std::string &label) {
   std::lock_guard lock(observerMutex_);
   if (observer_) observer_(label);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,6 +30,10 @@ class AudioOutput {
                                             const std::string &label) = 0;
 
   void setFirstFrameObserver(FirstFrameObserver observer);
+  // Called, like the first-frame observer, when a stream hands its first frame that is not
+  // silence (a sample louder than kSilence) to the output: what a listener first hears.
+  void setFirstAudibleObserver(FirstFrameObserver observer);
+  static constexpr int kSilence = 16;  // about -66 dBFS
 
   // The output the environment asks for: with VOSTRIMAL_AUDIO_SINK set to a folder, every
   // sound is written there as a WAV file (in real time, as a device would play it);
@@ -39,8 +45,12 @@ class AudioOutput {
 
   // Called by streams, once each, when their first frame reaches the output.
   void notifyFirstFrame(const std::string &label);
+  // Called by streams with the frames they hand on, until one of them is audible; true once
+  // it was (the observer has been told).
+  bool notifyIfAudible(const std::string &label, const int16_t *samples, std::size_t count);
 
  private:
   std::mutex observerMutex_;
   FirstFrameObserver observer_;
+  FirstFrameObserver audibleObserver_;
 };

@@ -171,6 +171,9 @@ class PortAudioStream final : public AudioStream {
     std::memset(out + n * channels, 0, (frameCount - n) * channels * sizeof(int16_t));
     self->readFrames_.store(read + n, std::memory_order_release);
     if (n > 0 && !self->firstHanded_.exchange(true)) self->output_.notifyFirstFrame(self->label_);
+    if (n > 0 && !self->audibleHanded_ &&
+        self->output_.notifyIfAudible(self->label_, out, n * channels))
+      self->audibleHanded_ = true;  // only the audio thread touches it
     if (finished && read + n == written && self->endNs_.load(std::memory_order_relaxed) == 0) {
       // The last frame leaves the device after what is still in its buffer.
       double latency = time != nullptr ? time->outputBufferDacTime - time->currentTime : 0;
@@ -206,6 +209,7 @@ class PortAudioStream final : public AudioStream {
   std::atomic<bool> aborted_{false};
   std::atomic<bool> completed_{false};
   std::atomic<bool> firstHanded_{false};
+  bool audibleHanded_ = false;
   std::atomic<int64_t> endNs_{0};  // steady-clock time the last frame is heard, once known
   double outputLatency_ = 0.05;
   std::mutex mutex_;

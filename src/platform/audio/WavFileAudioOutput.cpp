@@ -63,6 +63,10 @@ class WavFileStream final : public AudioStream {
       due = playedAt(written_) - kLead;
     }
     if (frameCount > 0 && !firstHanded_.exchange(true)) output_.notifyFirstFrame(label_);
+    if (!audibleHanded_.load() &&
+        output_.notifyIfAudible(label_, frames,
+                                frameCount * static_cast<std::size_t>(format_.channels)))
+      audibleHanded_.store(true);
     std::unique_lock lock(waitMutex_);
     wake_.wait_until(lock, due, [this] { return aborted_.load(); });
     return !aborted_.load();
@@ -125,6 +129,7 @@ class WavFileStream final : public AudioStream {
   std::atomic<bool> started_{false};
   std::atomic<bool> finished_{false};
   std::atomic<bool> aborted_{false};
+  std::atomic<bool> audibleHanded_{false};
   std::atomic<bool> firstHanded_{false};
   std::mutex waitMutex_;
   std::condition_variable wake_;

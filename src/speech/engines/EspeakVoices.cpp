@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/audio/AudioOutput.h"
 #include "speech/engines/EspeakNg.h"
@@ -22,19 +23,69 @@ EspeakVoices::~EspeakVoices() {
   worker_.join();
 }
 
+namespace {
+QString description(const EspeakNg::Voice &voice) {
+  return QStringLiteral("eSpeak NG - ") + QString::fromStdString(voice.name);
+}
+}  // namespace
+
+std::vector<int> EspeakVoices::listingOrder(const QStringList &languages, const QString &language,
+                                            const QString &fallback) {
+  const auto primary = [](const QString &tag) { return tag.section(u'-', 0, 0).toLower(); };
+  // Lower rank, earlier in the list.
+  const auto rank = [&](const QString &voiceLanguage) {
+    int r = 0;
+    for (const QString &wanted : {language, fallback}) {
+      if (!wanted.isEmpty()) {
+        if (voiceLanguage.compare(wanted, Qt::CaseInsensitive) == 0) return r;
+        if (primary(voiceLanguage) == primary(wanted)) return r + 1;
+      }
+      r += 2;
+    }
+    return r;
+  };
+  std::vector<int> listed(static_cast<std::size_t>(languages.size()));
+  for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = static_cast<int>(i);
+  std::stable_sort(listed.begin(), listed.end(),
+                   [&](int a, int b) { return rank(languages[a]) < rank(languages[b]); });
+  return listed;
+}
+
+const std::vector<int> &EspeakVoices::order() {
+  std::call_once(orderOnce_, [this] {
+    QStringList languages;
+    for (const EspeakNg::Voice &voice : EspeakNg::instance().voices())
+      languages << QString::fromStdString(voice.language);
+    order_ = listingOrder(languages, defaultLanguage_, fallbackLanguage_);
+  });
+  return order_;
+}
+
 QStringList EspeakVoices::voices() {
+  const auto &list = EspeakNg::instance().voices();
   QStringList result;
-  for (const EspeakNg::Voice &voice : EspeakNg::instance().voices())
-    result << QStringLiteral("eSpeak NG - ") + QString::fromStdString(voice.name);
+  for (const int i : order()) result << description(list[static_cast<std::size_t>(i)]);
+  return result;
+}
+
+QStringList EspeakVoices::earlierVoices() {
+  QStringList result;
+  for (const EspeakNg::Voice &voice : EspeakNg::instance().voices()) result << description(voice);
   return result;
 }
 
 bool EspeakVoices::selectVoice(int index) {
   const auto &list = EspeakNg::instance().voices();
-  if (index < 0 || index >= static_cast<int>(list.size())) return false;
+  const std::vector<int> &listed = order();
+  if (index < 0 || index >= static_cast<int>(listed.size())) return false;
   std::lock_guard lock(mutex_);
-  voice_ = list[static_cast<std::size_t>(index)].identifier;
+  voice_ = list[static_cast<std::size_t>(listed[static_cast<std::size_t>(index)])].identifier;
   return true;
+}
+
+void EspeakVoices::selectDefaultVoice() {
+  std::lock_guard lock(mutex_);
+  voice_.clear();
 }
 
 void EspeakVoices::setRate(int rate) {
@@ -108,10 +159,22 @@ void EspeakVoices::run() {
         // A skip that came while the stream was being opened.
         if (utterance.generation != generation_) stream->abort();
       }
-      engine.synthesize(utterance.voice, utterance.wordsPerMinute, utterance.text,
-                        [&stream](const int16_t *samples, std::size_t count) {
-                          return stream->write(samples, count);
-                        });
+      // The silence eSpeak NG makes before the first sound (a word that starts with a stop
+      // such as "t" begins with tens of milliseconds of it) would only delay what is heard.
+      bool heard = false;
+      engine.synthesize(
+          utterance.voice, utterance.wordsPerMinute, utterance.text,
+          [&stream, &heard](const int16_t *samples, std::size_t count) {
+            if (!heard) {
+              std::size_t first = 0;
+              while (first < count && std::abs(samples[first]) <= AudioOutput::kSilence) ++first;
+              if (first == count) return true;
+              heard = true;
+              samples += first;
+              count -= first;
+            }
+            return stream->write(samples, count);
+          });
       stream->waitUntilPlayed();
     }
     std::lock_guard lock(mutex_);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "speech/engines/VoiceEngine.h"
 
@@ -25,9 +26,13 @@ class EspeakVoices : public VoiceEngine {
                const QString &fallbackLanguage = QString());
   ~EspeakVoices() override;
 
-  // "eSpeak NG - " followed by the voice's name, one per installed voice.
+  // "eSpeak NG - " followed by the voice's name, one per installed voice: those of the
+  // default language first, then the others in eSpeak NG's order.
   QStringList voices() override;
+  // eSpeak NG's own order, which choices saved by number alone refer to.
+  QStringList earlierVoices() override;
   bool selectVoice(int index) override;
+  void selectDefaultVoice() override;
   void setRate(int rate) override;
   void speak(const QString &text) override;
   bool speaking() const override;
@@ -38,6 +43,12 @@ class EspeakVoices : public VoiceEngine {
   // Words a minute for a speed of -10..10: the normal 175 at 0, three times faster or slower
   // at the ends, within what eSpeak NG can do.
   static int wordsPerMinute(int rate);
+  // The order in which voices are listed, as indexes into `languages` (each voice's language,
+  // in eSpeak NG's order): the voices of `language` first (the same language, then the same
+  // language of another country), then those of `fallback`, then the rest as they came. A
+  // new user thus finds the interface language's voice at the top, where it is highlighted.
+  static std::vector<int> listingOrder(const QStringList &languages, const QString &language,
+                                       const QString &fallback);
 
  private:
   struct Utterance {
@@ -48,6 +59,8 @@ class EspeakVoices : public VoiceEngine {
   };
 
   void run();
+  // Where each listed voice is in eSpeak NG's list.
+  const std::vector<int> &order();
 
   AudioOutput &output_;
   QString defaultLanguage_;
@@ -59,6 +72,8 @@ class EspeakVoices : public VoiceEngine {
   bool quit_ = false;
   uint64_t generation_ = 0;
   std::shared_ptr<AudioStream> current_;
+  std::once_flag orderOnce_;
+  std::vector<int> order_;
   std::string voice_;
   int rate_ = 0;
   std::thread worker_;

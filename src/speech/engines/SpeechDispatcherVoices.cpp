@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,16 +18,73 @@
 
 #include "base/TextEncoding.h"
 
+struct SpeechDispatcherVoices::State {
+  struct Voice {
+    QString name;
+    QString language;
+  };
+
+  QString listFile;
+  mutable std::mutex mutex;
+  std::condition_variable changed;
+  ListState listState = ListState::Waiting;
+  bool listed = false;  // the list has come, or the server was given up
+  bool quit = false;    // the engine has gone: the thread closes the connection and ends
+  // What the user-interface thread asks of the server, carried out by the engine's thread:
+  // a server may stop answering at any time, and nothing the user does may wait for it.
+  struct Command {
+    bool cancel = false;
+    QByteArray text;
+    QByteArray voice;
+    int rate = 0;
+    uint64_t generation = 0;
+  };
+  std::deque<Command> commands;
+  int queued = 0;           // utterances asked for and not yet handed to the server
+  uint64_t generation = 0;  // moves on at each stop: what was asked before is not counted
+  SPDConnection *connection = nullptr;
+  QList<Voice> voices;
+  QString selectedName;
+  int rate = 0;
+  std::set<int> pending;
+  std::set<int> endedEarly;
+  // When the last message was said or ended: a server that has gone sends no end, and a wait
+  // for speech must not last for ever.
+  std::chrono::steady_clock::time_point lastEvent;
+
+  std::mutex observerMutex;
+  std::function<void()> observer;
+
+  void notify() {
+    changed.notify_all();
+    std::lock_guard lock(observerMutex);
+    if (observer) observer();
+  }
+
+  // From speech-dispatcher's thread, when a message has ended or was cancelled.
+  void messageEnded(int messageId) {
+    std::lock_guard lock(mutex);
+    if (pending.erase(messageId) == 0) endedEarly.insert(messageId);
+    lastEvent = std::chrono::steady_clock::now();
+  }
+};
+
 namespace {
+
+using State = SpeechDispatcherVoices::State;
 
 // speech-dispatcher's callbacks carry no pointer of ours; the engine that owns the
 // connection registers here.
 std::mutex registryMutex;
-SpeechDispatcherVoices *registered = nullptr;
+std::shared_ptr<State> registered;
 
 void onEvent(size_t messageId, size_t, SPDNotificationType) {
-  std::lock_guard lock(registryMutex);
-  if (registered != nullptr) registered->messageEnded(static_cast<int>(messageId));
+  std::shared_ptr<State> state;
+  {
+    std::lock_guard lock(registryMutex);
+    state = registered;
+  }
+  if (state) state->messageEnded(static_cast<int>(messageId));
 }
 
 // The voice list straight from the server's socket. libspeechd gathers a reply by searching
@@ -90,9 +148,6 @@ std::optional<std::vector<std::array<std::string, 3>>> listOverSocket() {
   return result;
 }
 
-// How long start-up and speaking wait, at most, for the server's first answer.
-constexpr auto kFirstListLimit = std::chrono::seconds(5);
-
 // No message of ours lasts this long without a word from the server.
 constexpr auto kSilentServerLimit = std::chrono::minutes(2);
 
@@ -136,100 +191,25 @@ SPDConnection *open(const char *connectionName) {
   return connection;
 }
 
-}  // namespace
-
-SpeechDispatcherVoices::SpeechDispatcherVoices(const QString &listFile) : listFile_(listFile) {
-  worker_ = std::thread([this] { connectAndList(); });
-}
-
-SpeechDispatcherVoices::~SpeechDispatcherVoices() {
-  bool finished = false;
-  {
-    std::unique_lock lock(mutex_);
-    finished = changed_.wait_for(lock, std::chrono::seconds(3), [this] { return listed_; });
-  }
-  if (!finished) {
-    // Still inside libspeechd, waiting for a server that does not answer: the program is
-    // ending, and it must not hang on it. The thread stays blocked there until the end.
-    worker_.detach();
-    return;
-  }
-  worker_.join();
-  {
-    std::lock_guard lock(registryMutex);
-    if (registered == this) registered = nullptr;
-  }
-  if (connection_ != nullptr) {
-    auto *connection = static_cast<SPDConnection *>(connection_);
-    spd_cancel(connection);
-    spd_close(connection);
-  }
-}
-
-void SpeechDispatcherVoices::connectAndList() {
-  // The connection that speaks first: the server is started here when it is not running.
-  SPDConnection *connection = serverUsable() ? open("speech") : nullptr;
-  if (connection != nullptr) {
-    connection->callback_end = &onEvent;
-    connection->callback_cancel = &onEvent;
-    spd_set_notification_on(connection, SPD_END);
-    spd_set_notification_on(connection, SPD_CANCEL);
-    std::lock_guard lock(registryMutex);
-    registered = this;
-  }
-  {
-    std::lock_guard lock(mutex_);
-    connection_ = connection;
-    connectionTried_ = true;
-  }
-  changed_.notify_all();
-
-  // The list, on a connection of its own so that speaking does not wait for it.
-  QList<Voice> voices;
-  auto add = [&voices](const char *name, const char *language, const char *variant) {
-    if (variant != nullptr && *variant != '\0' && qstrcmp(variant, "none") != 0) return;
-    voices.append(Voice{QString::fromUtf8(name), QString::fromUtf8(language)});
-  };
-  if (connection != nullptr) {
-    if (const auto list = listOverSocket()) {
-      for (const auto &fields : *list) add(fields[0].c_str(), fields[1].c_str(), fields[2].c_str());
-    } else if (SPDConnection *lister = open("voices")) {
-      if (SPDVoice **list = spd_list_synthesis_voices(lister)) {
-        for (int i = 0; list[i] != nullptr; ++i)
-          add(list[i]->name, list[i]->language, list[i]->variant);
-        free_spd_voices(list);
-      }
-      spd_close(lister);
-    }
-  }
-  if (!listFile_.isEmpty()) writeList(listFile_, voices);
-  {
-    std::lock_guard lock(mutex_);
-    fresh_ = voices;
-    listed_ = true;
-  }
-  changed_.notify_all();
-}
-
-QList<SpeechDispatcherVoices::Voice> SpeechDispatcherVoices::readList(const QString &path,
-                                                                      bool *found) {
-  QList<Voice> voices;
-  *found = false;
+QList<State::Voice> readList(const QString &path) {
+  QList<State::Voice> voices;
   if (path.isEmpty()) return voices;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return voices;
-  *found = true;
   const QString text = TextEncoding::decodeUtf8(file.readAll());
   for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
     const QStringList fields = line.trimmed().split(u'\t');
-    if (fields.size() >= 2 && !fields[0].isEmpty()) voices.append(Voice{fields[0], fields[1]});
+    if (fields.size() >= 2 && !fields[0].isEmpty())
+      voices.append(State::Voice{fields[0], fields[1]});
   }
   return voices;
 }
 
-void SpeechDispatcherVoices::writeList(const QString &path, const QList<Voice> &voices) {
+void writeList(const QString &path, const QList<State::Voice> &voices) {
+  if (path.isEmpty()) return;
   QByteArray text;
-  for (const Voice &voice : voices) text += (voice.name + u'\t' + voice.language + u'\n').toUtf8();
+  for (const State::Voice &voice : voices)
+    text += (voice.name + u'\t' + voice.language + u'\n').toUtf8();
   QFile current(path);
   if (current.open(QIODevice::ReadOnly) && current.readAll() == text) return;
   current.close();
@@ -239,88 +219,205 @@ void SpeechDispatcherVoices::writeList(const QString &path, const QList<Voice> &
   file.commit();
 }
 
-QStringList SpeechDispatcherVoices::voices() {
-  std::unique_lock lock(mutex_);
-  if (!shownFixed_) {
-    bool found = false;
-    const QList<Voice> saved = readList(listFile_, &found);
-    if (found) {
-      shown_ = saved;
-    } else {
-      // Only a first run, with no list kept yet, waits; a server that takes longer leaves
-      // the group empty for this run (its list is saved for the next one).
-      if (changed_.wait_for(lock, kFirstListLimit, [this] { return listed_; })) shown_ = fresh_;
-    }
-    shownFixed_ = true;
-  }
+QStringList descriptions(const QList<State::Voice> &voices) {
   QStringList result;
-  for (const Voice &voice : shown_)
+  for (const State::Voice &voice : voices)
     result << voice.name + QStringLiteral(" (") + voice.language + u')';
   return result;
 }
 
+// The list as the server gives it, or nothing when it did not give it whole.
+std::optional<QList<State::Voice>> fetchList() {
+  QList<State::Voice> voices;
+  auto add = [&voices](const char *name, const char *language, const char *variant) {
+    if (variant != nullptr && *variant != '\0' && qstrcmp(variant, "none") != 0) return;
+    voices.append(State::Voice{QString::fromUtf8(name), QString::fromUtf8(language)});
+  };
+  if (const auto list = listOverSocket()) {
+    for (const auto &fields : *list) add(fields[0].c_str(), fields[1].c_str(), fields[2].c_str());
+    return voices;
+  }
+  SPDConnection *lister = open("voices");
+  if (lister == nullptr) return std::nullopt;
+  SPDVoice **list = spd_list_synthesis_voices(lister);
+  if (list != nullptr) {
+    for (int i = 0; list[i] != nullptr; ++i)
+      add(list[i]->name, list[i]->language, list[i]->variant);
+    free_spd_voices(list);
+  }
+  spd_close(lister);
+  if (list == nullptr) return std::nullopt;
+  return voices;
+}
+
+void closeConnection(SPDConnection *connection) {
+  if (connection == nullptr) return;
+  spd_cancel(connection);
+  spd_close(connection);
+}
+
+// Hands the commands to the server until the engine goes.
+void serve(const std::shared_ptr<State> &state, SPDConnection *connection) {
+  for (;;) {
+    State::Command command;
+    {
+      std::unique_lock lock(state->mutex);
+      state->changed.wait(lock, [&] { return state->quit || !state->commands.empty(); });
+      if (state->quit) return;
+      command = std::move(state->commands.front());
+      state->commands.pop_front();
+    }
+    if (command.cancel) {
+      spd_cancel(connection);
+      continue;
+    }
+    if (!command.voice.isEmpty()) spd_set_synthesis_voice(connection, command.voice.constData());
+    spd_set_voice_rate(connection, command.rate * 10);
+    const int id = spd_say(connection, SPD_TEXT, command.text.constData());
+    std::lock_guard lock(state->mutex);
+    if (command.generation == state->generation) --state->queued;
+    // A short message may have ended before its number came back.
+    if (id > 0 && state->endedEarly.erase(id) == 0) state->pending.insert(id);
+    state->lastEvent = std::chrono::steady_clock::now();
+  }
+}
+
+// The engine's thread: connects, lists, tells the observer how it went, then speaks.
+void connectAndList(const std::shared_ptr<State> &state) {
+  // The connection that speaks: the server is started here when it is not running.
+  SPDConnection *connection = serverUsable() ? open("speech") : nullptr;
+  std::optional<QList<State::Voice>> voices;
+  if (connection != nullptr) {
+    connection->callback_end = &onEvent;
+    connection->callback_cancel = &onEvent;
+    spd_set_notification_on(connection, SPD_END);
+    spd_set_notification_on(connection, SPD_CANCEL);
+    {
+      std::lock_guard lock(registryMutex);
+      registered = state;
+    }
+    // On a connection of its own, so that speaking never waits for it.
+    voices = fetchList();
+  }
+  // Only a list that was received replaces the kept one.
+  if (voices) writeList(state->listFile, *voices);
+
+  {
+    std::lock_guard lock(state->mutex);
+    if (voices) state->voices = *voices;
+    state->listState = voices ? VoiceEngine::ListState::Ready : VoiceEngine::ListState::Unavailable;
+  }
+  // The observer first: whoever waits for the list then finds its news already posted.
+  state->notify();
+  {
+    std::lock_guard lock(state->mutex);
+    state->connection = connection;
+    state->listed = true;
+  }
+  state->changed.notify_all();
+  if (connection == nullptr) return;
+  serve(state, connection);
+  {
+    std::lock_guard lock(registryMutex);
+    if (registered == state) registered.reset();
+  }
+  closeConnection(connection);
+}
+
+}  // namespace
+
+SpeechDispatcherVoices::SpeechDispatcherVoices(const QString &listFile)
+    : state_(std::make_shared<State>()) {
+  state_->listFile = listFile;
+  worker_ = std::thread([state = state_] { connectAndList(state); });
+}
+
+SpeechDispatcherVoices::~SpeechDispatcherVoices() {
+  {
+    std::lock_guard lock(state_->observerMutex);
+    state_->observer = nullptr;
+  }
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->quit = true;
+    state_->commands.clear();
+  }
+  state_->changed.notify_all();
+  // The thread may be waiting for a server that does not answer: the program must not wait
+  // with it. It keeps only the shared state, and closes what it opened when it is done.
+  worker_.detach();
+}
+
+QStringList SpeechDispatcherVoices::voices() {
+  std::lock_guard lock(state_->mutex);
+  return descriptions(state_->voices);
+}
+
+VoiceEngine::ListState SpeechDispatcherVoices::listState() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->listState;
+}
+
+void SpeechDispatcherVoices::setListObserver(std::function<void()> observer) {
+  std::lock_guard lock(state_->observerMutex);
+  state_->observer = std::move(observer);
+}
+
+QStringList SpeechDispatcherVoices::earlierVoices() {
+  if (!earlierRead_) {
+    earlier_ = descriptions(readList(state_->listFile));
+    earlierRead_ = true;
+  }
+  return earlier_;
+}
+
 bool SpeechDispatcherVoices::selectVoice(int index) {
-  voices();
-  std::lock_guard lock(mutex_);
-  if (index < 0 || index >= shown_.size()) return false;
-  selectedName_ = shown_[index].name;
+  std::lock_guard lock(state_->mutex);
+  if (index < 0 || index >= state_->voices.size()) return false;
+  state_->selectedName = state_->voices[index].name;
   return true;
 }
 
 void SpeechDispatcherVoices::setRate(int rate) {
-  std::lock_guard lock(mutex_);
-  rate_ = std::clamp(rate, -10, 10);
-}
-
-bool SpeechDispatcherVoices::waitForConnection() {
-  std::unique_lock lock(mutex_);
-  if (!changed_.wait_for(lock, kFirstListLimit, [this] { return connectionTried_; })) return false;
-  return connection_ != nullptr;
+  std::lock_guard lock(state_->mutex);
+  state_->rate = std::clamp(rate, -10, 10);
 }
 
 void SpeechDispatcherVoices::speak(const QString &text) {
-  if (!waitForConnection()) return;
-  QByteArray name;
-  int rate = 0;
   {
-    std::lock_guard lock(mutex_);
-    name = selectedName_.toUtf8();
-    rate = rate_;
+    std::lock_guard lock(state_->mutex);
+    // Nothing is said before the server has answered, nor to one that did not.
+    if (!state_->listed || state_->connection == nullptr || state_->quit) return;
+    state_->commands.push_back(State::Command{false, text.toUtf8(), state_->selectedName.toUtf8(),
+                                              state_->rate, state_->generation});
+    ++state_->queued;
+    state_->lastEvent = std::chrono::steady_clock::now();
   }
-  auto *connection = static_cast<SPDConnection *>(connection_);
-  if (!name.isEmpty()) spd_set_synthesis_voice(connection, name.constData());
-  spd_set_voice_rate(connection, rate * 10);
-  const int id = spd_say(connection, SPD_TEXT, text.toUtf8().constData());
-  if (id <= 0) return;
-  std::lock_guard lock(mutex_);
-  // A short message may have ended before its number came back.
-  if (endedEarly_.erase(id) == 0) pending_.insert(id);
-  lastEvent_ = std::chrono::steady_clock::now();
-}
-
-void SpeechDispatcherVoices::messageEnded(int messageId) {
-  std::lock_guard lock(mutex_);
-  if (pending_.erase(messageId) == 0) endedEarly_.insert(messageId);
-  lastEvent_ = std::chrono::steady_clock::now();
+  state_->changed.notify_all();
 }
 
 bool SpeechDispatcherVoices::speaking() const {
-  std::lock_guard lock(mutex_);
-  return !pending_.empty() && std::chrono::steady_clock::now() - lastEvent_ < kSilentServerLimit;
+  std::lock_guard lock(state_->mutex);
+  return (state_->queued > 0 || !state_->pending.empty()) &&
+         std::chrono::steady_clock::now() - state_->lastEvent < kSilentServerLimit;
 }
 
 void SpeechDispatcherVoices::skipAll() {
   {
-    std::lock_guard lock(mutex_);
-    if (!connectionTried_ || connection_ == nullptr) return;
+    std::lock_guard lock(state_->mutex);
+    if (!state_->listed || state_->connection == nullptr || state_->quit) return;
+    // What was not handed to the server yet is dropped here; the rest is cancelled there.
+    std::erase_if(state_->commands, [](const State::Command &c) { return !c.cancel; });
+    state_->queued = 0;
+    ++state_->generation;
+    state_->commands.push_back(State::Command{true, {}, {}, 0, state_->generation});
+    state_->pending.clear();
+    state_->endedEarly.clear();
   }
-  spd_cancel(static_cast<SPDConnection *>(connection_));
-  std::lock_guard lock(mutex_);
-  pending_.clear();
-  endedEarly_.clear();
+  state_->changed.notify_all();
 }
 
-void SpeechDispatcherVoices::waitForRefresh() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return listed_; });
+void SpeechDispatcherVoices::waitForList() {
+  std::unique_lock lock(state_->mutex);
+  state_->changed.wait(lock, [this] { return state_->listed; });
 }

@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -15,58 +16,40 @@
 // clients do), from its default output module. Each voice is listed once, without its
 // variants (the eSpeak NG module alone offers thousands of voice-and-variant pairs).
 //
-// Starting the server and listing its voices takes a second or more, too long for start-up.
-// The list of the last run is therefore kept in a file and shown at once; a fresh list is
-// fetched in the background and saved for the next start. Only the very first run, with no
-// file yet, waits for the server. With no server answering, the list is empty.
+// Starting the server and listing its voices takes seconds, and a stuck server may never
+// answer at all, so nothing waits for it: the connection is opened and the list fetched on a
+// thread of this engine, and the observer hears when the list has come (Ready) or the server
+// has not answered (Unavailable). Until then the engine has no voices. The same thread then
+// hands utterances and stops to the server, so that a server that hangs later never holds
+// up the user-interface thread either. A list that was received is kept in a file for the
+// next start, only to read choices saved by number alone.
 class SpeechDispatcherVoices : public VoiceEngine {
  public:
-  // `listFile`: where the list is kept between runs (empty: always wait for the server).
+  // `listFile`: where the last received list is kept (empty: nowhere).
   explicit SpeechDispatcherVoices(const QString &listFile);
   ~SpeechDispatcherVoices() override;
 
   QStringList voices() override;
+  ListState listState() const override;
+  void setListObserver(std::function<void()> observer) override;
+  // The list kept from the last run that received one.
+  QStringList earlierVoices() override;
   bool selectVoice(int index) override;
   void setRate(int rate) override;
   void speak(const QString &text) override;
   bool speaking() const override;
   void skipAll() override;
 
-  // Blocks until the fresh list has been fetched and saved (tests, and orderly shut-down).
-  void waitForRefresh();
+  // Blocks until the list has come or the server has been given up (tests).
+  void waitForList();
+
+  // Shared with the thread that reaches the server, which may outlive the engine when the
+  // server hangs.
+  struct State;
 
  private:
-  struct Voice {
-    QString name;
-    QString language;
-  };
-
-  void connectAndList();
-  bool waitForConnection();
-  static QList<Voice> readList(const QString &path, bool *found);
-  static void writeList(const QString &path, const QList<Voice> &voices);
-
- public:
-  // Called from speech-dispatcher's thread when a message has ended or was cancelled.
-  void messageEnded(int messageId);
-
- private:
-  QString listFile_;
+  std::shared_ptr<State> state_;
+  QStringList earlier_;
+  bool earlierRead_ = false;
   std::thread worker_;
-
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  bool connectionTried_ = false;
-  bool listed_ = false;
-  void *connection_ = nullptr;  // SPDConnection
-  QList<Voice> fresh_;
-  QList<Voice> shown_;
-  bool shownFixed_ = false;
-  QString selectedName_;
-  int rate_ = 0;
-  std::set<int> pending_;
-  std::set<int> endedEarly_;
-  // When the last message was said or ended: a server that has gone sends no end, and a wait
-  // for speech must not last for ever.
-  std::chrono::steady_clock::time_point lastEvent_;
 };
