@@ -26,6 +26,7 @@
 #include "platform/serial/SerialPorts.h"
 #include "platform/x11/NumLock.h"
 #include "platform/x11/X11Windows.h"
+#include "prediction/Predictor.h"
 #include "speech/Parla.h"
 
 namespace {
@@ -262,9 +263,24 @@ bool HostActivacioPrincipal::ReproduirMp3(const QString &file, bool esperar) {
   return form_.parla().So().ReproduirMedia(file, esperar);
 }
 
+// --- Word prediction ---------------------------------------------------------------------------
+
+void HostActivacioPrincipal::RutaPredictor(int column, int row) {
+  form_.predictor().RutaPredictor(column, row);
+}
+void HostActivacioPrincipal::NetejarCasellesPrediccio() {
+  form_.predictor().NetejarCasellesPrediccio();
+}
+void HostActivacioPrincipal::ReiniciarParaulaPredictor(bool heTrobat) {
+  form_.predictor().ReiniciarParaulaPredictor(heTrobat);
+}
+void HostActivacioPrincipal::AfegirAlDiccionari() {
+  form_.predictor().AfegirAlDiccionari();
+}
+
 // --- Not wired yet ----------------------------------------------------------------------------
 // These services belong to parts that are built separately (the pointer modes, the receiving
-// window, the cell editor, the guessing game, the predictor, printing and the touch menus).
+// window, the cell editor, the guessing game, printing and the touch menus).
 // Until each is wired here it does nothing; the ones that answer a question answer "nothing
 // there".
 
@@ -284,9 +300,5 @@ void HostActivacioPrincipal::TancarFinestraExterna() {}
 void HostActivacioPrincipal::ObrirEditorCasella(int, int) {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
-void HostActivacioPrincipal::RutaPredictor(int, int) {}
-void HostActivacioPrincipal::NetejarCasellesPrediccio() {}
-void HostActivacioPrincipal::ReiniciarParaulaPredictor(bool) {}
-void HostActivacioPrincipal::AfegirAlDiccionari() {}
 void HostActivacioPrincipal::ImprimirMissatge() {}
 void HostActivacioPrincipal::MenuPerForms() {}

@@ -28,6 +28,10 @@ class MousePointer;
 class ParlaEscaneigPrincipal;
 class ScanController;
 class TBarraMissatges;
+class HostPredictor;
+class Predictor;
+class TFormPulsador;
+class TFormGeneradorDeDiccionaris;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -123,6 +127,17 @@ class TFormPrincipal : public QMainWindow {
   // the item's tick follows the outcome.
   void ActivarEscaneigAutomatic();
 
+  // Word prediction (TFormPrincipal_Prediccio.cpp).
+  Predictor &predictor() { return *predictor_; }
+  // `CarregarDiccionariPredictor`: loads the dictionary, ticks "Utilitzar ...", stores "Fitxer"
+  // and names the file in the menu (the full path when `inici`, at start-up). A failure leaves
+  // the predictor off and unloaded; nothing is shown.
+  bool CarregarDiccionariPredictor(const QString &path, bool inici);
+  // The dictionary's open dialog, replaceable in tests: the chosen path or an empty text.
+  std::function<QString()> dialegDiccionari;
+  TFormPulsador *FormPulsador = nullptr;
+  TFormGeneradorDeDiccionaris *FormGeneradorDeDiccionaris = nullptr;
+
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
   QAction *MenuSortir = nullptr;
@@ -142,8 +157,8 @@ class TFormPrincipal : public QMainWindow {
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  TPanelVostrimal *PanelVostrimal = nullptr;  // the board: draws the cells (a QFrame)
-  TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
+  TPanelVostrimal *PanelVostrimal = nullptr;        // the board: draws the cells (a QFrame)
+  TPanelFitxes *PanelFitxes = nullptr;              // the message bar's symbol slots
   TPanelLineaMarques *PanelLineaMarques = nullptr;  // the scanning marks in PanelLinea
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;
@@ -260,6 +275,14 @@ class TFormPrincipal : public QMainWindow {
   // Presses on PanelLinea and the button bar, and F6; true when the event was used.
   bool filtreEscaneig(QObject *watched, QEvent *event);
 
+  // TFormPrincipal_Prediccio.cpp
+  void crearPrediccio();
+  void MenuUtilitzarPredictorDeParaulesClick();
+  void MenuCarregarDiccionariPredictorDeParaulesClick();
+  void MenuPosarLaParaulaSuggeridaEnLaCasellaClick();
+  void MenuEscaneigAuditiuClick();
+  void MenuEditorDeDiccionarisClick();
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -300,5 +323,7 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<ParlaEscaneigPrincipal> parlaEscaneig_;
   std::unique_ptr<MousePointer> punter_;
   std::unique_ptr<ScanController> escaneig_;
+  std::unique_ptr<HostPredictor> hostPredictor_;
+  std::unique_ptr<Predictor> predictor_;
   bool sincronitzantText_ = false;
 };

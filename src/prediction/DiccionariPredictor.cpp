@@ -1,24 +1,10 @@
 #include "prediction/DiccionariPredictor.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
-#include "base/TextEncoding.h"
+#include "prediction/LlistaDiccionari.h"
 
 namespace {
-
-QString decodificar(const QByteArray &bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return TextEncoding::decodeUtf8(bytes);
-  if (bytes.startsWith("\xFF\xFE")) {
-    QStringDecoder decoder(QStringDecoder::Utf16LE);
-    return decoder(QByteArrayView(bytes).sliced(2));
-  }
-  if (bytes.startsWith("\xFE\xFF")) {
-    QStringDecoder decoder(QStringDecoder::Utf16BE);
-    return decoder(QByteArrayView(bytes).sliced(2));
-  }
-  return TextEncoding::decodeUtf8OrWindows1252(bytes);
-}
 
 int valorHex(QChar c) {
   if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
@@ -29,29 +15,23 @@ int valorHex(QChar c) {
 
 }  // namespace
 
-std::optional<QStringList> DiccionariPredictor::LlegirLinies(const QString &path) {
+std::optional<QByteArray> DiccionariPredictor::LlegirBytes(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   // Read one byte past the limit: a file that grows while it is read is still refused.
-  const QByteArray bytes = file.read(kMaxBytes + 1);
+  QByteArray bytes = file.read(kMaxBytes + 1);
   if (bytes.size() > kMaxBytes || file.error() != QFile::NoError) return std::nullopt;
-  return LiniesDeBytes(bytes);
+  return bytes;
+}
+
+std::optional<QStringList> DiccionariPredictor::LlegirLinies(const QString &path) {
+  const std::optional<QByteArray> bytes = LlegirBytes(path);
+  if (!bytes) return std::nullopt;
+  return LiniesDeBytes(*bytes);
 }
 
 QStringList DiccionariPredictor::LiniesDeBytes(const QByteArray &bytes) {
-  const QString text = decodificar(bytes);
-  QStringList lines;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
-    if (c != u'\r' && c != u'\n') continue;
-    lines.append(text.mid(start, i - start));
-    if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) lines.append(text.mid(start));
-  return lines;
+  return LlistaDiccionari::Linies(LlistaDiccionari::Decodificar(bytes));
 }
 
 bool DiccionariPredictor::EsComptador(QStringView text) {

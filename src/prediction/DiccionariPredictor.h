@@ -17,6 +17,8 @@ class DiccionariPredictor {
   // Larger files are refused unread, so a stray file cannot exhaust memory.
   static constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 
+  // A file's bytes, or nothing when it cannot be read or is larger than kMaxBytes.
+  static std::optional<QByteArray> LlegirBytes(const QString &path);
   // The file's lines, or nothing when it cannot be read (missing, unreadable, too large).
   static std::optional<QStringList> LlegirLinies(const QString &path);
   // The lines of a file's bytes: the encoding rule above; CR LF, LF and a lone CR all end a

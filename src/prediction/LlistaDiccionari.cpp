@@ -2,12 +2,42 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringDecoder>
 #include <algorithm>
 #include <vector>
 
 #include "base/AtomicWrite.h"
+#include "base/TextEncoding.h"
 
 namespace LlistaDiccionari {
+
+QStringList Linies(const QString &text) {
+  QStringList lines;
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c != u'\r' && c != u'\n') continue;
+    lines.append(text.mid(start, i - start));
+    if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(text.mid(start));
+  return lines;
+}
+
+QString Decodificar(const QByteArray &bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return TextEncoding::decodeUtf8(bytes);
+  if (bytes.startsWith("\xFF\xFE")) {
+    QStringDecoder decoder(QStringDecoder::Utf16LE);
+    return decoder(QByteArrayView(bytes).sliced(2));
+  }
+  if (bytes.startsWith("\xFE\xFF")) {
+    QStringDecoder decoder(QStringDecoder::Utf16BE);
+    return decoder(QByteArrayView(bytes).sliced(2));
+  }
+  return TextEncoding::decodeUtf8OrWindows1252(bytes);
+}
 
 void Ordenar(QStringList &lines) {
   // The C locale collates by code point and ignores the case setting; the language-neutral

@@ -8,6 +8,14 @@
 // one "<AFEGIR AL DICCIONARI>" uses.
 namespace LlistaDiccionari {
 
+// A text's lines: CR LF, LF and a lone CR all end a line, and a break at the very end makes no
+// empty last line.
+QStringList Linies(const QString &text);
+
+// A file's text as dictionaries are read: a UTF-8 or UTF-16 byte-order mark decides; without
+// one, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+QString Decodificar(const QByteArray &bytes);
+
 // Alphabetical, ignoring letter case, by the locale's collation; lines that compare equal keep
 // their order.
 void Ordenar(QStringList &lines);
