@@ -34,7 +34,7 @@ class HostPredictorPrincipal final : public HostPredictor {
 
   TPlafo &plafo() override { return form_.plafo(); }
   // A caption's height may change the layout, which is also what repaints the board.
-  void MostrarCaption(int, int) override { form_.PanelVostrimal->CalcularGrandariaPlafons(); }
+  void MostrarCaptions() override { form_.PanelVostrimal->CalcularGrandariaPlafons(); }
   CaixaText Caixa() const override {
     return CaixaText{barra_.Text(), barra_.PosicioCursor(), barra_.Ancora()};
   }

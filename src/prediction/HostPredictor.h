@@ -22,8 +22,8 @@ class HostPredictor {
   virtual ~HostPredictor() = default;
 
   virtual TPlafo &plafo() = 0;
-  // A cell's caption changed: show it at once.
-  virtual void MostrarCaption(int column, int row) = 0;
+  // Captions of cells changed: show them at once (called once per change of the proposals).
+  virtual void MostrarCaptions() = 0;
 
   virtual CaixaText Caixa() const = 0;
   virtual void setCaixa(const CaixaText &caixa) = 0;

@@ -72,8 +72,8 @@ void Predictor::RutaPredictor(int column, int row) {
 
 void Predictor::PredirCasella(const TCasella &cell) {
   const bool caselles = host_.Marcat(kPosarALaCasella);
-  // 1.
-  if (caselles) NetejarCasellesPrediccio();
+  // 1. (Shown together with the new proposals, below.)
+  bool canviades = caselles && BuidarCasellesPrediccio();
   // 2. The letters already typed of the word, and the chosen cell's.
   CaixaText c = host_.Caixa();
   esborrarSeleccio(c);
@@ -88,12 +88,13 @@ void Predictor::PredirCasella(const TCasella &cell) {
   // 5.
   if (entry >= 0) {
     if (caselles)
-      OferirEnCaselles(entry);
+      canviades = OferirEnCaselles(entry) || canviades;
     else if (host_.Marcat(kEscaneigAuditiu))
       RondesAuditives(entry);
     else
       OferirEnLinia(entry, cell.Caption);
   }
+  if (canviades) host_.MostrarCaptions();
   // 7.
   if (!heTrobat_) AfegirCaption(cell.Caption);
 }
@@ -109,19 +110,19 @@ void Predictor::OferirEnLinia(int entry, const QString &caption) {
   heTrobat_ = true;
 }
 
-void Predictor::OferirEnCaselles(int entry) {
+bool Predictor::OferirEnCaselles(int entry) {
   TPlafo &plafo = host_.plafo();
   int next = entry;
   for (int column = 1; column <= plafo.Columns; ++column) {
     for (int row = 1; row <= plafo.Rows; ++row) {
       TCasella &cell = plafo.casella(column, row);
       if (!EsCasellaPrediccio(cell)) continue;
-      if (!diccionari_.Comenca(next, paraula_)) return;
+      if (!diccionari_.Comenca(next, paraula_)) return next > entry;
       cell.Caption = diccionari_.Paraula(next) + u' ';
-      host_.MostrarCaption(column, row);
       ++next;
     }
   }
+  return next > entry;
 }
 
 void Predictor::RondesAuditives(int entry) {
@@ -195,15 +196,21 @@ void Predictor::CasellaPrediccio(const TCasella &cell) {
 }
 
 void Predictor::NetejarCasellesPrediccio() {
+  if (BuidarCasellesPrediccio()) host_.MostrarCaptions();
+}
+
+bool Predictor::BuidarCasellesPrediccio() {
   TPlafo &plafo = host_.plafo();
+  bool changed = false;
   for (int column = 1; column <= plafo.Columns; ++column) {
     for (int row = 1; row <= plafo.Rows; ++row) {
       TCasella &cell = plafo.casella(column, row);
-      if (!EsCasellaPrediccio(cell)) continue;
+      if (!EsCasellaPrediccio(cell) || cell.Caption == u" ") continue;
       cell.Caption = QStringLiteral(" ");
-      host_.MostrarCaption(column, row);
+      changed = true;
     }
   }
+  return changed;
 }
 
 void Predictor::ReiniciarParaulaPredictor(bool heTrobat) {

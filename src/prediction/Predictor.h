@@ -54,9 +54,12 @@ class Predictor {
   void CasellaSeparadora(const TCasella &cell);
   void CasellaPrediccio(const TCasella &cell);
   void OferirEnLinia(int entry, const QString &caption);
-  void OferirEnCaselles(int entry);
+  // True when any cell received a word.
+  bool OferirEnCaselles(int entry);
   void RondesAuditives(int entry);
   void AfegirCaption(const QString &caption);
+  // Blanks the prediction cells; true when any was not blank already.
+  bool BuidarCasellesPrediccio();
 
   HostPredictor &host_;
   DiccionariPredictor diccionari_;

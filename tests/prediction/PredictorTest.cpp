@@ -19,7 +19,7 @@ const QString kExtern = QStringLiteral("MenuEnviarTeclesAFinestraExterna");
 class HostProva : public HostPredictor {
  public:
   TPlafo &plafo() override { return plafo_; }
-  void MostrarCaption(int column, int row) override { mostrades.append({column, row}); }
+  void MostrarCaptions() override { ++mostrades; }
   CaixaText Caixa() const override { return caixa; }
   void setCaixa(const CaixaText &c) override { caixa = c; }
   bool Marcat(const QString &menu) const override { return marcats.contains(menu); }
@@ -44,7 +44,7 @@ class HostProva : public HostPredictor {
   TPlafo plafo_;
   CaixaText caixa;
   QSet<QString> marcats;
-  QList<QPair<int, int>> mostrades;
+  int mostrades = 0;
   QStringList enviats, parlats;
   QList<int> esperes;
   int premerDespres = -1;
@@ -172,6 +172,7 @@ TEST(Predictor, PredictionCellsTakeTheMatchingWordsInColumnOrder) {
   e.tria(1, 2);                                        // "ho": hola, holanda, home, hora
   EXPECT_EQ(e.host.caixa.text, QStringLiteral("ho"));  // the letter is written as usual
   EXPECT_EQ(e.captionsPrediccio(), (QStringList{"hola ", "holanda ", "home "}));
+  EXPECT_EQ(e.host.mostrades, 1);  // one showing for all the proposals
   // Fewer matches than cells: the rest keep the blank they were cleared to.
   e.tria(1, 3);  // "hol": hola, holanda, then "home" no longer matches
   EXPECT_EQ(e.captionsPrediccio(), (QStringList{"hola ", "holanda ", " "}));
@@ -258,7 +259,9 @@ TEST(Predictor, ClearingTouchesOnlyPredictionCells) {
   e.predictor.NetejarCasellesPrediccio();
   EXPECT_EQ(e.captionsPrediccio(), (QStringList{" ", " ", " "}));
   EXPECT_EQ(e.host.plafo_.casella(1, 1).Caption, QStringLiteral("h"));
-  EXPECT_EQ(e.host.mostrades.size(), 3);
+  EXPECT_EQ(e.host.mostrades, 1);  // shown together
+  e.predictor.NetejarCasellesPrediccio();
+  EXPECT_EQ(e.host.mostrades, 1);  // nothing changed, nothing to show
 }
 
 TEST(Predictor, SwitchingThePredictorOnLooksAtTheCaret) {
