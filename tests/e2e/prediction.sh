@@ -2,7 +2,7 @@
 # Word prediction on a letter board, with the dictionary the configuration names.
 # 1. Prediction cells: spelling "h", "o" fills the three prediction cells with "hola",
 #    "holanda" and "hora"; choosing the second writes "holanda " into the message.
-# 2. Auditory scanning: spelling "h", "o" shows the switch window and speaks the proposals one
+# 2. Auditory scanning: spelling "h" shows the switch window and speaks the proposals one
 #    after another (heard as WAV files in the sound sink); the keyboard focus stays in the main
 #    window; a click anywhere while "holanda" is spoken takes it.
 # The message at exit is in the program's message log.
@@ -14,7 +14,8 @@ dic="$dir/paraules.dic"
 printf '\xEF\xBB\xBFcasa\r\nhola|12\r\nholanda|3\r\nhora\r\nzebra\r\n' >"$dic"
 cp "$dic" "$E2E_TMP/paraules.orig"
 
-# A 3 x 2 board: "h", "o", a blank; three prediction cells. Message bar in text mode.
+# A 3 x 2 board: "h", "o", a blank; three prediction cells; the message bar shows symbols (the
+# typed text, which the log keeps, is fed all the same).
 cell() {  # number caption special-function
   printf '[Cell %s]\r\nPicture=\r\nCaption="%s"\r\nRead=\r\nLink=\r\nSpecial Function=%s\r\n' "$1" "$2" "$3"
   printf 'Frame cell color=65535\r\nFont Charset=0\r\nFont Color=0\r\nFont Height=-32\r\n'
@@ -22,11 +23,11 @@ cell() {  # number caption special-function
   printf 'Font fsUnderline=0\r\nFont sStrikeOut=0\r\n\r\n'
 }
 {
-  printf '\xEF\xBB\xBF[Vostrimal]\r\nName=Vostrimal\r\n\r\n'
+  printf '\xEF\xBB\xBF[Vostrimal]\r\nName=Vostrimal\r\nAutor=Quimbort\r\n\r\n'
   printf '[Position]\r\nLeft=100\r\nTop=60\r\nWidth=800\r\nHeight=600\r\n\r\n'
   printf '[Grid]\r\nColumns=3\r\nRows=2\r\nFrame Color=0\r\n\r\n'
   printf '[Menu Options 2]\r\nCenter Captions=1\r\nWordWrap=0\r\nShow Button Bar=0\r\n'
-  printf 'Show Message Bar=1\r\nWrite only letters or words=1\r\n\r\n'
+  printf 'Show Message Bar=1\r\nWrite only letters or words=0\r\n\r\n'
   cell 1 h ''
   cell 2 o ''
   cell 3 ' ' ''
@@ -45,20 +46,14 @@ configure() {  # cells(SÍ/NO) auditory(SI/NO)
     "Posar la paraula suggerida en la casella=$1" >"$VOSTRIMAL_HOME/vostrimal.ini"
 }
 
-# Where the board's cells are: display_layout_check prints each cell's place (its verdict on
-# the drawing does not matter here: the prediction cells change).
-locate() {
-  local shot
-  shot=$(screenshot "$1")
+# The middle of a cell: below the menu bar, the two rows of cells and the message bar share the
+# window's height (one cell high each), the three columns its width.
+click_cell() {  # column,row
+  local c=${1%,*} r=${1#*,} X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" \
-    >"$E2E_TMP/check.txt" 2>&1 || true
-}
-click_cell() {
-  local x y
-  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
-  [ -n "$x" ] || fail "cell $1 is not on the board: $(cat "$E2E_TMP/check.txt")"
-  xdotool mousemove --sync "$x" "$y" click 1
+  local menu=24
+  local h=$(((HEIGHT - menu) / 3))
+  xdotool mousemove --sync $((X + (2 * c - 1) * WIDTH / 6)) $((Y + menu + (2 * r - 1) * h / 2)) click 1
 }
 wait_log() {
   local i
@@ -77,7 +72,7 @@ configure SÍ NO
 start_vostrimal "$board"
 window=$(wait_window 'lletres.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 sleep 2
-locate prediction_0_board
+screenshot prediction_0_board >/dev/null
 click_cell 1,1
 sleep 1
 click_cell 2,1
@@ -98,11 +93,11 @@ configure NO SI
 start_vostrimal "$board"
 window=$(wait_window 'lletres.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 sleep 2
-locate prediction_3_board
+screenshot prediction_3_board >/dev/null
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-click_cell 1,1
 before=$(speech_count)
-click_cell 2,1
+# "h" already has proposals: the switch window comes up and the rounds begin.
+click_cell 1,1
 # The switch window covers the screen without taking the keyboard focus.
 focus=$(xdotool getwindowfocus)
 pulsador=""
@@ -122,6 +117,10 @@ for i in $(seq 1 100); do
   sleep 0.1
 done
 [ $(($(speech_count) - before)) -ge 2 ] || fail "the proposals were not spoken ($(speech_count) sounds)"
+# Real speech: each utterance holds more than a few samples (a 44-byte header is an empty file).
+while read -r f; do
+  [ "$(stat -c %s "$f")" -gt 8000 ] || fail "$(basename "$f") holds no speech"
+done < <(find "$VOSTRIMAL_AUDIO_SINK" -name '*-speech.wav')
 screenshot prediction_4_switch_window >/dev/null
 now_focus=$(xdotool getwindowfocus)
 [ "$now_focus" = "$focus" ] || fail "the switch window took the keyboard focus ($focus -> $now_focus)"
