@@ -2,6 +2,7 @@
 // window, separators, and adding to the dictionary.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <functional>
 
@@ -312,4 +313,17 @@ TEST(Predictor, AddingTextThatWouldBreakTheFileWritesNothing) {
   Entorn e;  // nothing loaded: nothing happens
   e.escriu(QStringLiteral("hola"));
   EXPECT_FALSE(e.predictor.AfegirAlDiccionari());
+}
+
+TEST(Predictor, ADictionaryRemovedWhileLoadedKeepsPredictingAndIsWrittenWholeOnAdding) {
+  TestSupport::TempFolder folder;
+  const QString path = folder.copyFixture(QStringLiteral("prediction/ansi.dic"));
+  Entorn e;
+  ASSERT_TRUE(e.predictor.CarregarDiccionari(path));
+  ASSERT_TRUE(QFile::remove(path));
+  e.tria(1, 1);
+  EXPECT_EQ(e.host.caixa.text, QStringLiteral("hola"));
+  e.escriu(QStringLiteral("hostal"));
+  ASSERT_TRUE(e.predictor.AfegirAlDiccionari());
+  EXPECT_EQ(DiccionariPredictor::LlegirLinies(path)->size(), 6);
 }
