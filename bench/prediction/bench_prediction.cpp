@@ -141,6 +141,8 @@ BENCHMARK(BM_Generar1Mb)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform's notes on window hints would fall between the figure lines.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
   QApplication app(argc, argv);
   RecordingMessageBoxes boxes;
   benchmark::Initialize(&argc, argv);
