@@ -65,18 +65,24 @@ void TBarraMissatges::setMaxFitxes(int n) {
   emit maxFitxesCanviat(n);
 }
 
-void TBarraMissatges::setText(const QString &text, int cursor) {
+void TBarraMissatges::setText(const QString &text, int cursor, int ancora) {
   text_ = text;
-  cursor_ = qBound(0, cursor, int(text_.size()));
+  setPosicioCursor(cursor, ancora);
 }
 
-void TBarraMissatges::setPosicioCursor(int cursor) {
+void TBarraMissatges::setPosicioCursor(int cursor, int ancora) {
   cursor_ = qBound(0, cursor, int(text_.size()));
+  ancora_ = ancora < 0 ? cursor_ : qBound(0, ancora, int(text_.size()));
+}
+
+void TBarraMissatges::setTextISeleccio(const QString &text, int cursor, int ancora) {
+  setText(text, cursor, ancora);
+  emit textCanviat();
 }
 
 void TBarraMissatges::canviarText(const QString &text, int cursor) {
   text_ = text;
-  cursor_ = qBound(0, cursor, int(text_.size()));
+  cursor_ = ancora_ = qBound(0, cursor, int(text_.size()));
   emit textCanviat();
 }
 

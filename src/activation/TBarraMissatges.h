@@ -61,9 +61,13 @@ class TBarraMissatges : public QObject {
   // --- The text box ---
   const QString &Text() const { return text_; }
   int PosicioCursor() const { return cursor_; }
+  // The other end of the selection; the caret's own position when nothing is selected.
+  int Ancora() const { return ancora_; }
   // What the user typed into the text box (no signal back).
-  void setText(const QString &text, int cursor);
-  void setPosicioCursor(int cursor);
+  void setText(const QString &text, int cursor, int ancora = -1);
+  void setPosicioCursor(int cursor, int ancora = -1);
+  // Replaces the text, the caret and the selection, as the predictor's completions do.
+  void setTextISeleccio(const QString &text, int cursor, int ancora);
   // Appends a chosen cell's text: a lone accent waits for the next letter; a pending accent
   // followed by a vowel gives the accented vowel, followed by anything else gives both as they
   // are. The caret goes to the end.
@@ -115,6 +119,7 @@ class TBarraMissatges : public QObject {
   std::array<QPoint, kFitxes + 1> origen_{};
   QString text_;
   int cursor_ = 0;
+  int ancora_ = 0;
   QString accentPendent_;
   bool modeText_ = false;
   // Enabled by content; "Paraula" is never disabled by content.

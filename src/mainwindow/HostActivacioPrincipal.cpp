@@ -26,6 +26,7 @@
 #include "platform/serial/SerialPorts.h"
 #include "platform/x11/NumLock.h"
 #include "platform/x11/X11Windows.h"
+#include "prediction/Predictor.h"
 #include "speech/Parla.h"
 
 namespace {
@@ -266,9 +267,24 @@ void HostActivacioPrincipal::ObrirEditorCasella(int column, int row) {
   form_.ObrirEditorCasella(column, row);
 }
 
+// --- Word prediction ---------------------------------------------------------------------------
+
+void HostActivacioPrincipal::RutaPredictor(int column, int row) {
+  form_.predictor().RutaPredictor(column, row);
+}
+void HostActivacioPrincipal::NetejarCasellesPrediccio() {
+  form_.predictor().NetejarCasellesPrediccio();
+}
+void HostActivacioPrincipal::ReiniciarParaulaPredictor(bool heTrobat) {
+  form_.predictor().ReiniciarParaulaPredictor(heTrobat);
+}
+void HostActivacioPrincipal::AfegirAlDiccionari() {
+  form_.predictor().AfegirAlDiccionari();
+}
+
 // --- Not wired yet ----------------------------------------------------------------------------
 // These services belong to parts that are built separately (the pointer modes, the receiving
-// window, the guessing game, the predictor, printing and the touch menus).
+// window, the guessing game, printing and the touch menus).
 // Until each is wired here it does nothing; the ones that answer a question answer "nothing
 // there".
 
@@ -287,9 +303,5 @@ void HostActivacioPrincipal::AjustarFinestraReceptora() {}
 void HostActivacioPrincipal::TancarFinestraExterna() {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
-void HostActivacioPrincipal::RutaPredictor(int, int) {}
-void HostActivacioPrincipal::NetejarCasellesPrediccio() {}
-void HostActivacioPrincipal::ReiniciarParaulaPredictor(bool) {}
-void HostActivacioPrincipal::AfegirAlDiccionari() {}
 void HostActivacioPrincipal::ImprimirMissatge() {}
 void HostActivacioPrincipal::MenuPerForms() {}

@@ -37,6 +37,7 @@
 #include "platform/MousePointer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/x11/X11PointerButtons.h"
+#include "prediction/Predictor.h"
 #include "speech/Parla.h"
 
 namespace {
@@ -91,6 +92,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
   crearEscaneig();
   crearEdicio();
+  crearPrediccio();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
@@ -324,19 +326,31 @@ void TFormPrincipal::crearActivacio() {
 
   // The text box and the model's text follow each other.
   connect(EditEscriure, &QPlainTextEdit::textChanged, this, [this] {
-    if (!sincronitzantText_)
-      barraMissatges_->setText(EditEscriure->toPlainText(), EditEscriure->textCursor().position());
+    if (!sincronitzantText_) {
+      const QTextCursor cursor = EditEscriure->textCursor();
+      barraMissatges_->setText(EditEscriure->toPlainText(), cursor.position(), cursor.anchor());
+    }
   });
   connect(EditEscriure, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-    if (!sincronitzantText_)
-      barraMissatges_->setPosicioCursor(EditEscriure->textCursor().position());
+    if (!sincronitzantText_) {
+      const QTextCursor cursor = EditEscriure->textCursor();
+      barraMissatges_->setPosicioCursor(cursor.position(), cursor.anchor());
+    }
+  });
+  connect(EditEscriure, &QPlainTextEdit::selectionChanged, this, [this] {
+    if (!sincronitzantText_) {
+      const QTextCursor cursor = EditEscriure->textCursor();
+      barraMissatges_->setPosicioCursor(cursor.position(), cursor.anchor());
+    }
   });
   connect(barraMissatges_.get(), &TBarraMissatges::textCanviat, this, [this] {
     sincronitzantText_ = true;
     EditEscriure->setPlainText(barraMissatges_->Text());
+    // The selection (a proposed completion) runs from the anchor to the caret.
+    const int last = EditEscriure->document()->characterCount() - 1;
     QTextCursor cursor = EditEscriure->textCursor();
-    cursor.setPosition(
-        qMin(barraMissatges_->PosicioCursor(), EditEscriure->document()->characterCount() - 1));
+    cursor.setPosition(qMin(barraMissatges_->Ancora(), last));
+    cursor.setPosition(qMin(barraMissatges_->PosicioCursor(), last), QTextCursor::KeepAnchor);
     EditEscriure->setTextCursor(cursor);
     sincronitzantText_ = false;
   });

@@ -34,6 +34,10 @@ class MousePointer;
 class ParlaEscaneigPrincipal;
 class ScanController;
 class TBarraMissatges;
+class HostPredictor;
+class Predictor;
+class TFormPulsador;
+class TFormGeneradorDeDiccionaris;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -146,6 +150,17 @@ class TFormPrincipal : public QMainWindow {
   // the item's tick follows the outcome.
   void ActivarEscaneigAutomatic();
 
+  // Word prediction (TFormPrincipal_Prediccio.cpp).
+  Predictor &predictor() { return *predictor_; }
+  // `CarregarDiccionariPredictor`: loads the dictionary, ticks "Utilitzar ...", stores "Fitxer"
+  // and names the file in the menu (the full path when `inici`, at start-up). A failure leaves
+  // the predictor off and unloaded; nothing is shown.
+  bool CarregarDiccionariPredictor(const QString &path, bool inici);
+  // The dictionary's open dialog, replaceable in tests: the chosen path or an empty text.
+  std::function<QString()> dialegDiccionari;
+  TFormPulsador *FormPulsador = nullptr;
+  TFormGeneradorDeDiccionaris *FormGeneradorDeDiccionaris = nullptr;
+
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
   QAction *MenuSortir = nullptr;
@@ -165,8 +180,8 @@ class TFormPrincipal : public QMainWindow {
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  TPanelVostrimal *PanelVostrimal = nullptr;  // the board: draws the cells (a QFrame)
-  TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
+  TPanelVostrimal *PanelVostrimal = nullptr;        // the board: draws the cells (a QFrame)
+  TPanelFitxes *PanelFitxes = nullptr;              // the message bar's symbol slots
   TPanelLineaMarques *PanelLineaMarques = nullptr;  // the scanning marks in PanelLinea
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;
@@ -293,6 +308,13 @@ class TFormPrincipal : public QMainWindow {
   void MenuCanviarLaFontClick();
   void MenuPermetAfegirIilesIOColumnesClick();
   void DesarIRecarregar();
+  // TFormPrincipal_Prediccio.cpp
+  void crearPrediccio();
+  void MenuUtilitzarPredictorDeParaulesClick();
+  void MenuCarregarDiccionariPredictorDeParaulesClick();
+  void MenuPosarLaParaulaSuggeridaEnLaCasellaClick();
+  void MenuEscaneigAuditiuClick();
+  void MenuEditorDeDiccionarisClick();
 
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
@@ -338,5 +360,7 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<HostEdicioPrincipal> hostEdicio_;
   TFormEdicioPlafo *formEdicio_ = nullptr;
   TFormPlafoNou *formPlafoNou_ = nullptr;
+  std::unique_ptr<HostPredictor> hostPredictor_;
+  std::unique_ptr<Predictor> predictor_;
   bool sincronitzantText_ = false;
 };

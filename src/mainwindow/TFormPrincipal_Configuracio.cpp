@@ -93,6 +93,8 @@ void TFormPrincipal::LlegirConfiguracio(int first, int last) {
               break;
             case Accio::Valor::DiccionariInicial:
               valors_.DiccionariInicial = a.text;
+              if (!a.text.isEmpty() && QFileInfo(a.text).isFile())
+                CarregarDiccionariPredictor(a.text, true);
               break;
             case Accio::Valor::NomDirectoriRecurs:
               valors_.NomDirectoriRecurs = a.text;
