@@ -142,8 +142,8 @@ class TFormPrincipal : public QMainWindow {
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  TPanelVostrimal *PanelVostrimal = nullptr;  // the board: draws the cells (a QFrame)
-  TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
+  TPanelVostrimal *PanelVostrimal = nullptr;        // the board: draws the cells (a QFrame)
+  TPanelFitxes *PanelFitxes = nullptr;              // the message bar's symbol slots
   TPanelLineaMarques *PanelLineaMarques = nullptr;  // the scanning marks in PanelLinea
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;
@@ -276,6 +276,11 @@ class TFormPrincipal : public QMainWindow {
   bool senseDialegObert_ = false;
   bool pucGuardarPosicioFinestra_ = false;
   bool shutDownDone_ = false;
+  // Loads in progress; while one runs, option commands do not write the board file.
+  int carregant_ = 0;
+  bool escripturaDOpcionsPermesa() const {
+    return carregant_ == 0 && !plafo_.NomFitxerActual.isEmpty();
+  }
 
   MenuRegistry *menus_ = nullptr;
   ValorsConfiguracio valors_;
