@@ -43,8 +43,9 @@ QString configuracioNoLlegible(const QString &path, RegularFile::Estat estat) {
       motiu = QStringLiteral("no tinc permís per llegir-lo");
       break;
   }
-  return QStringLiteral("No puc llegir el fitxer de configuració %1 (%2). Vostrimal funcionarà "
-                        "amb els valors per defecte i no el modificarà.")
+  return QStringLiteral(
+             "No puc llegir el fitxer de configuració %1 (%2). Vostrimal funcionarà "
+             "amb els valors per defecte i no el modificarà.")
       .arg(path, motiu);
 }
 
@@ -92,8 +93,11 @@ int Startup::run(const QStringList &arguments) {
 
   // 6, 7.
   principal_->show();
-  if (config_.noLlegible() != RegularFile::Estat::Ok)
+  // Said once, after the splash, which would otherwise cover it.
+  if (config_.noLlegible() != RegularFile::Estat::Ok) {
+    while (!about_->SplashTancat()) Tools::EsperarMs(100);
     MessageBoxes::current().Informacio(configuracioNoLlegible(configPath, config_.noLlegible()));
+  }
   about_->setWindowTitle(QStringLiteral("VOSTRIMAL 2 - ") +
                          QStringList{QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                      QSysInfo::productType(), QSysInfo::productVersion(),

@@ -12,8 +12,7 @@ class QSocketNotifier;
 class TerminationSignals : public QObject {
   Q_OBJECT
  public:
-  explicit TerminationSignals(std::function<void(int signal)> onSignal,
-                              QObject *parent = nullptr);
+  explicit TerminationSignals(std::function<void(int signal)> onSignal, QObject *parent = nullptr);
   ~TerminationSignals() override;
   TerminationSignals(const TerminationSignals &) = delete;
   TerminationSignals &operator=(const TerminationSignals &) = delete;
