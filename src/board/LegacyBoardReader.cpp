@@ -419,8 +419,15 @@ void LegacyBoardReader::afegirLiniesDeFont() {
       QStringLiteral("Font Subrratllat = ") + siNo(font.underline),
       QStringLiteral("Font Tatxat = ") + siNo(font.strikeOut),
   };
-  for (qsizetype i = 0; i < lines.size(); ++i) text_.insert(4 + i, lines[i]);
+  inserirLinies(4, lines);
   DesarFitxerFormatVell();
+}
+
+// The lines go in as one block: the text after them moves once, however long it is.
+void LegacyBoardReader::inserirLinies(qsizetype at, const QStringList &lines) {
+  at = std::min(at, text_.size());
+  text_.insert(at, lines.size(), QString());
+  std::copy(lines.begin(), lines.end(), text_.begin() + at);
 }
 
 // Step 10. Each item is tried once, at the current header line; a line that begins with the
@@ -489,7 +496,7 @@ void LegacyBoardReader::afegirLiniesDeBarres() {
       QStringLiteral("POSICIÓ TOP = ") + QString::number(p.top),
       QStringLiteral("POSICIÓ HEIGHT = ") + QString::number(p.height),
   };
-  for (qsizetype i = 0; i < lines.size(); ++i) text_.insert(at + i, lines[i]);
+  inserirLinies(at, lines);
   DesarFitxerFormatVell();
 }
 

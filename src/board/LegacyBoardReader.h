@@ -200,6 +200,7 @@ class LegacyBoardReader {
   void actualitzarCapcalera();
   void treureComentaris();
   void llegirQuadricula();
+  void inserirLinies(qsizetype at, const QStringList &lines);
   void afegirLiniesDeFont();
   void llegirLiniesDeFont();
   void afegirLiniesDeBarres();
