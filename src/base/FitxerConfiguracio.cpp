@@ -26,8 +26,8 @@ void FitxerConfiguracio::Obrir(const QString &path) {
   if (in.ok())
     doc_ = IniDocument::parse(TextEncoding::decodeUtf8OrWindows1252(in.bytes));
   else if (in.estat != RegularFile::Estat::Missing || QFileInfo(path).isSymLink())
-    noLlegible_ = in.estat == RegularFile::Estat::Missing ? RegularFile::Estat::Unreadable
-                                                          : in.estat;
+    noLlegible_ =
+        in.estat == RegularFile::Estat::Missing ? RegularFile::Estat::Unreadable : in.estat;
   base_ = doc_;
 }
 
