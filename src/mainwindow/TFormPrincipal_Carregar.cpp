@@ -107,7 +107,10 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   const QString anteriorAbans = nomFitxerAnterior_;
   const QString directoriAbans = directoriActual_;
   const CellFont fontAbans = plafo_.GridFont;
+  // The legacy header's message-bar command writes the caption with the refused file's name.
+  const QString titolAbans = windowTitle();
   auto refusar = [&](const QString &actual) {
+    setWindowTitle(titolAbans);
     carregaAcabada_ = carregaAcabadaAbans;
     nomFitxerAnterior_ = anteriorAbans;
     directoriActual_ = directoriAbans;

@@ -342,6 +342,7 @@ TEST(CarregarDades, ARefusedLegacyBoardIsNeverOverwrittenAndTheWindowStaysAsItWa
                 text);
       EXPECT_EQ(f.form->plafo().NomFitxerActual, b);
       EXPECT_EQ(f.form->NomFitxerAnterior(), a);
+      EXPECT_TRUE(f.form->windowTitle().startsWith(b + QStringLiteral(" - ")));
       esperarCarregaAcabada(*f.form);
       EXPECT_TRUE(f.form->CarregaAcabada());
     }
