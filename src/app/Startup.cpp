@@ -20,6 +20,7 @@
 #include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/TerminationSignals.h"
 #include "platform/x11/X11Windows.h"
 #include "speech/Parla.h"
 #include "speech/TFormDiccionariExcepcions.h"
@@ -48,6 +49,26 @@ void PintarEnMostrar(QWidget &window) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   window.repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Why the configuration could not be read; it is then never written over.
+QString configuracioNoLlegible(const QString &path, RegularFile::Estat estat) {
+  QString motiu;
+  switch (estat) {
+    case RegularFile::Estat::NotRegular:
+      motiu = QStringLiteral("no és un fitxer normal");
+      break;
+    case RegularFile::Estat::TooLarge:
+      motiu = QStringLiteral("fa més de 64 MB");
+      break;
+    default:
+      motiu = QStringLiteral("no tinc permís per llegir-lo");
+      break;
+  }
+  return QStringLiteral(
+             "No puc llegir el fitxer de configuració %1 (%2). Vostrimal funcionarà "
+             "amb els valors per defecte i no el modificarà.")
+      .arg(path, motiu);
 }
 
 }  // namespace
@@ -90,6 +111,13 @@ int Startup::run(const QStringList &arguments) {
   excepcions_ = std::make_unique<TFormDiccionariExcepcions>(principal_->parla().Excepcions(),
                                                             directoriPrograma);
 
+  // A desktop logging out, or a service manager stopping us, closes the program as the user
+  // would: the configuration and the message log are written.
+  senyals_ = std::make_unique<TerminationSignals>([this](int) {
+    principal_->close();
+    QCoreApplication::exit(0);
+  });
+
   // 4. Title.
   principal_->EscriureCaption();
 
@@ -100,6 +128,11 @@ int Startup::run(const QStringList &arguments) {
   // 6, 7.
   principal_->show();
   PintarEnMostrar(*principal_);
+  // Said once, after the splash, which would otherwise cover it.
+  if (config_.noLlegible() != RegularFile::Estat::Ok) {
+    while (!about_->SplashTancat()) Tools::EsperarMs(100);
+    MessageBoxes::current().Informacio(configuracioNoLlegible(configPath, config_.noLlegible()));
+  }
   about_->setWindowTitle(QStringLiteral("VOSTRIMAL 2 - ") +
                          QStringList{QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                      QSysInfo::productType(), QSysInfo::productVersion(),
@@ -146,7 +179,7 @@ int Startup::run(const QStringList &arguments) {
       QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla"), false);
 
   // 18. Nothing loaded: after the splash, the first-run message and the open-or-new dialog.
-  if (board.isEmpty()) {
+  if (board.isEmpty() && !principal_->tancat()) {
     while (!about_->SplashTancat()) Tools::EsperarMs(100);
     if (!fitxerConfiguracioExistia) MessageBoxes::current().Simple(kFirstRunMessage);
     principal_->setSenseDialegObert(false);

@@ -11,6 +11,7 @@ class TFormPrincipal;
 class TFormPreguntarObrirONou;
 class TFormTTS;
 class QtMessageBoxes;
+class TerminationSignals;
 
 // The start-up sequence, the message loop and the shut-down that follows it.
 class Startup {
@@ -34,4 +35,5 @@ class Startup {
   std::unique_ptr<TFormPreguntarObrirONou> preguntar_;
   std::unique_ptr<TFormDiccionariExcepcions> excepcions_;
   std::unique_ptr<TFormTTS> tts_;
+  std::unique_ptr<TerminationSignals> senyals_;
 };

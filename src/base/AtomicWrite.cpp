@@ -1,5 +1,7 @@
 #include "base/AtomicWrite.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace AtomicWrite {
@@ -15,6 +17,13 @@ bool replaceFile(const QString &path, const QByteArray &bytes) {
     return false;
   }
   return file.commit();
+}
+
+bool replaceFileNoFollow(const QString &path, const QByteArray &bytes) {
+  // QSaveFile writes to the target of a link; removing the link first makes the copy a file
+  // of its own at this name.
+  if (QFileInfo(path).isSymLink() && !QFile::remove(path)) return false;
+  return replaceFile(path, bytes);
 }
 
 }  // namespace AtomicWrite

@@ -93,7 +93,35 @@ QString decodeUtf8(const QByteArray &bytes) {
   return QString::fromUtf8(bytes);
 }
 
+Utf16Bom utf16Bom(const QByteArray &bytes) {
+  if (bytes.size() < 2) return Utf16Bom::None;
+  const auto b0 = static_cast<unsigned char>(bytes[0]);
+  const auto b1 = static_cast<unsigned char>(bytes[1]);
+  if (b0 == 0xFF && b1 == 0xFE) return Utf16Bom::LittleEndian;
+  if (b0 == 0xFE && b1 == 0xFF) return Utf16Bom::BigEndian;
+  return Utf16Bom::None;
+}
+
+QString decodeUtf16(const QByteArray &bytes) {
+  const Utf16Bom order = utf16Bom(bytes);
+  if (order == Utf16Bom::None) return {};
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+  const qsizetype units = (bytes.size() - 2) / 2;
+  QString out(units, Qt::Uninitialized);
+  QChar *dst = out.data();
+  for (qsizetype i = 0; i < units; ++i) {
+    const unsigned char a = p[2 + 2 * i];
+    const unsigned char b = p[3 + 2 * i];
+    dst[i] =
+        QChar(order == Utf16Bom::LittleEndian ? char16_t(a | (b << 8)) : char16_t((a << 8) | b));
+  }
+  // An odd last byte is half a character: dropped. Unpaired surrogates are kept as they are;
+  // encoding to UTF-8 turns them into U+FFFD.
+  return out;
+}
+
 QString decodeUtf8OrWindows1252(const QByteArray &bytes) {
+  if (utf16Bom(bytes) != Utf16Bom::None) return decodeUtf16(bytes);
   if (hasUtf8Bom(bytes) || isValidUtf8(bytes)) return decodeUtf8(bytes);
   return fromWindows1252(bytes);
 }

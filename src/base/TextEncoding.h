@@ -20,8 +20,14 @@ QString fromWindows1252(const QByteArray &bytes);
 // UTF-16 to Windows-1252; characters the code page lacks become '?'.
 QByteArray toWindows1252(const QString &text);
 
-// A file's text: UTF-8 when it has the mark (which is dropped) or is valid UTF-8,
-// otherwise Windows-1252.
+// Files saved by Windows' Notepad as "Unicode" begin with a UTF-16 byte-order mark.
+enum class Utf16Bom { None, LittleEndian, BigEndian };
+Utf16Bom utf16Bom(const QByteArray &bytes);
+// UTF-16 in the order its mark says, the mark dropped; empty without a mark.
+QString decodeUtf16(const QByteArray &bytes);
+
+// A file's text, decided by its byte-order mark when it has one (UTF-16 in either order, or
+// UTF-8); without a mark UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
 QString decodeUtf8OrWindows1252(const QByteArray &bytes);
 
 // UTF-8, the mark dropped when present; malformed sequences become U+FFFD.

@@ -3,9 +3,11 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "base/AtomicWrite.h"
+#include "base/RegularFile.h"
 #include "base/TextEncoding.h"
 
 namespace Tools {
@@ -129,17 +131,18 @@ void EsperarMs(int ms) {
 }
 
 bool TeMarcaUtf8(const QString &path) {
+  if (RegularFile::check(path) != RegularFile::Estat::Ok) return false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   return TextEncoding::hasUtf8Bom(file.read(3));
 }
 
 bool RecodificarAUtf8(const QString &path) {
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  in.close();
-  const QString text = TextEncoding::decodeUtf8OrWindows1252(bytes);
+  // A link is not rewritten: the file it points to may lie outside the board's folder.
+  if (QFileInfo(path).isSymLink()) return false;
+  const RegularFile::Lectura in = RegularFile::read(path);
+  if (!in.ok()) return false;
+  const QString text = TextEncoding::decodeUtf8OrWindows1252(in.bytes);
   return AtomicWrite::replaceFile(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
 }
 

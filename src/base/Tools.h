@@ -35,9 +35,10 @@ void EsperarMs(int ms);
 
 // The file's first three bytes are EF BB BF.
 bool TeMarcaUtf8(const QString &path);
-// Rewrites the file as UTF-8 with the mark: text with a mark, or that is valid UTF-8, is
-// taken as UTF-8, anything else as Windows-1252. The file is replaced atomically.
-// False when the file could not be read or written.
+// Rewrites the file as UTF-8 with the mark: text with a byte-order mark is taken by its mark
+// (UTF-8, or UTF-16 in either order), text that is valid UTF-8 as UTF-8, anything else as
+// Windows-1252. The file is replaced atomically. False, changing nothing, when the file could
+// not be read or written, is not a regular file of at most 64 MB, or is a symbolic link.
 bool RecodificarAUtf8(const QString &path);
 
 }  // namespace Tools

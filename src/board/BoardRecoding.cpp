@@ -1,8 +1,9 @@
 #include "board/BoardRecoding.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include "base/AtomicWrite.h"
+#include "base/RegularFile.h"
 #include "base/TextEncoding.h"
 #include "base/Tools.h"
 
@@ -10,14 +11,15 @@ namespace BoardRecoding {
 
 Resultat RecodificarSiCal(const QString &path) {
   if (!Tools::EsFitxerPla(path)) return Resultat::NoEsPla;
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return Resultat::JaTeMarca;
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError || TextEncoding::hasUtf8Bom(bytes))
-    return Resultat::JaTeMarca;
-  in.close();
+  const RegularFile::Lectura in = RegularFile::read(path);
+  if (!in.ok() || TextEncoding::hasUtf8Bom(in.bytes)) return Resultat::JaTeMarca;
 
-  AtomicWrite::replaceFile(path + QStringLiteral(".bak"), bytes);
+  // No copy, no rewrite: the board is then read as it is, in memory. A link at the board's
+  // name is never rewritten (its target may lie anywhere), and the copy replaces a link at
+  // its own name rather than writing through it.
+  if (QFileInfo(path).isSymLink()) return Resultat::NoRecodificat;
+  if (!AtomicWrite::replaceFileNoFollow(path + QStringLiteral(".bak"), in.bytes))
+    return Resultat::NoRecodificat;
   return Tools::RecodificarAUtf8(path) ? Resultat::Recodificat : Resultat::NoRecodificat;
 }
 

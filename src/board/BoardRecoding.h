@@ -11,12 +11,15 @@ enum class Resultat {
   NoEsPla,        // not a ".pla" file: never copied or rewritten
   JaTeMarca,      // begins with the mark already (or cannot be read): left as it is
   Recodificat,    // ".bak" written, the file rewritten as UTF-8 with the mark
-  NoRecodificat,  // the file could not be rewritten; it is as it was
+  NoRecodificat,  // no ".bak" could be made, or the file could not be rewritten (read-only
+                  // media, a link): it is as it was, and readers decode it in memory
 };
 
-// For a ".pla" file without the mark: copy it to `path` + ".bak" (replacing an older copy),
-// then rewrite it as UTF-8 with the mark. Bytes that are valid UTF-8 are taken as UTF-8,
-// anything else as Windows-1252; both ways lose nothing. A failed copy is not reported.
+// For a ".pla" file without the mark: copy it to `path` + ".bak" (replacing an older copy, or
+// a link of that name, never writing through it), then rewrite it as UTF-8 with the mark.
+// A UTF-16 file (either byte order) is taken by its mark; otherwise bytes that are valid UTF-8
+// are taken as UTF-8, anything else as Windows-1252; every way loses nothing. When the copy
+// cannot be made the file is not rewritten.
 Resultat RecodificarSiCal(const QString &path);
 
 }  // namespace BoardRecoding

@@ -1,19 +1,24 @@
 #include "board/FitxerIniPla.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "base/AtomicWrite.h"
+#include "base/RegularFile.h"
 #include "base/TextEncoding.h"
 
 bool FitxerIniPla::ObrirFitxerPla(const QString &path) {
   if (!ObrirFitxerPlaBuit(path)) return false;
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
-    doc_ = IniDocument::parse(TextEncoding::decodeUtf8(file.readAll()));
-  } else if (QFileInfo::exists(path)) {
+  // A board that could not be re-encoded (read-only media, no room for its copy) is still read
+  // as it is: by its byte-order mark, else as UTF-8 when valid, else as Windows-1252.
+  const RegularFile::Lectura in = RegularFile::read(path);
+  if (in.ok()) {
+    const QString text = TextEncoding::decodeUtf8OrWindows1252(in.bytes);
+    doc_ = IniDocument::parse(text);
+    // Text without a single section is not an INI file (a legacy board is lines of its own):
+    // a key written into it would replace the whole file with that key.
+    noEsIni_ = doc_.sections().empty() && !text.trimmed().isEmpty();
+  } else if (in.estat != RegularFile::Estat::Missing || QFileInfo(path).isSymLink())
     readError_ = true;
-  }
   return true;
 }
 
@@ -22,6 +27,7 @@ bool FitxerIniPla::ObrirFitxerPlaBuit(const QString &path) {
   path_ = path;
   open_ = true;
   readError_ = false;
+  noEsIni_ = false;
   lastWriteOk_ = true;
   doc_.clear();
   return true;
@@ -109,6 +115,8 @@ bool FitxerIniPla::EscriureBoolea(const QString &section, const QString &key, bo
 
 bool FitxerIniPla::write() {
   dirty_ = false;
+  // What could not be read, or is not an INI text, is never replaced by the few keys written.
+  if (readError_ || noEsIni_) return lastWriteOk_ = false;
   QByteArray bytes("\xEF\xBB\xBF");
   bytes += doc_.toText().toUtf8();
   return lastWriteOk_ = AtomicWrite::replaceFile(path_, bytes);

@@ -11,7 +11,10 @@
 class FitxerIniPla {
  public:
   // Loads the whole file as UTF-8 (a missing file gives an empty one); changes nothing on
-  // disk. False, doing nothing, when `path` is empty or a file is already open.
+  // disk. A file without the UTF-8 mark is decoded as the load sequence would have re-encoded
+  // it (UTF-16 by its mark, UTF-8 when valid, else Windows-1252). Only regular files of at
+  // most 64 MB are read: anything else is a read error. False, doing nothing, when `path` is
+  // empty or a file is already open.
   bool ObrirFitxerPla(const QString &path);
   // Forgets the open file; writes nothing.
   void TancarFitxerPla();
@@ -26,7 +29,9 @@ class FitxerIniPla {
   // Any integer other than 0 is true; a value that is not an integer gives the default.
   bool LlegirBoolea(const QString &section, const QString &key, bool fallback) const;
 
-  // Set in memory and write the file; a failed write is ignored (false is returned).
+  // Set in memory and write the file; a failed write is ignored (false is returned). A file
+  // that existed but could not be read, or that holds text without any section (a legacy
+  // board), is never written: the write fails and the file stays as it was.
   bool EscriureText(const QString &section, const QString &key, const QString &value);
   bool EscriureEnter(const QString &section, const QString &key, int value);
   bool EscriureBoolea(const QString &section, const QString &key, bool value);
@@ -66,6 +71,7 @@ class FitxerIniPla {
   IniDocument doc_;
   bool open_ = false;
   bool readError_ = false;
+  bool noEsIni_ = false;
   int batchDepth_ = 0;
   bool dirty_ = false;
   bool lastWriteOk_ = true;

@@ -8,6 +8,7 @@
 
 #include "base/AtomicWrite.h"
 #include "base/Identity.h"
+#include "base/RegularFile.h"
 #include "base/TextEncoding.h"
 #include "base/Tools.h"
 #include "board/BoardFile.h"
@@ -49,6 +50,11 @@ constexpr TextDeMissatge kMissatges[] = {
     {21, u"Hi ha un LINK=\"\" mal formatat"},
     {22, u"No trobo aquest fitxer"},
 };
+
+const QString kSenseCopia = QStringLiteral(
+    "No he pogut fer la còpia de seguretat d'aquest plafó antic a la carpeta BackupOldPla. El "
+    "plafó es mostra tal com és, però no s'ha convertit al format nou i el fitxer no s'ha "
+    "modificat.");
 
 const QString kNoPucGuardar = QStringLiteral(
     "No puc guardar el fitxer i no s'han desat les modificacions. Torna a provar de fer-les.");
@@ -114,10 +120,10 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
   codificacio_ = Codificacio::Utf8AmbMarca;
   NumeroDeLiniesNoFitxes = 4;
   casellesLlegides_ = 0;
-  campsAfegits_.clear();
   textsDeCaselles_.clear();
   missatgeMostrat_.clear();
   missatgeSlot_ = 0;
+  senseCopia_ = false;
 
   auto resultat = [this](Estat estat, bool desat) {
     Resultat r;
@@ -128,6 +134,7 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
     r.casellesLlegides = casellesLlegides_;
     r.finestra = estat_;
     r.textTreball = text_;
+    r.senseCopia = senseCopia_;
     return r;
   };
 
@@ -140,16 +147,19 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
   if (finestra_.carregaAcabada) finestra_.carregaAcabada(false);
   FoNe = FoIt = FoSu = FoTa = kNo;
 
-  // 2. A copy of the file as it is now.
-  ferCopiaDeSeguretat(path);
-
   try {
     // 3. The previous board; the file's lines become the working text.
     if (!plafo_.NomFitxerActual.startsWith(QLatin1String("vostrimal_menu_")) &&
         finestra_.nomFitxerAnterior)
       finestra_.nomFitxerAnterior(plafo_.NomFitxerActual);
-    llegirText(path);
+    const QByteArray bytes = llegirText(path);
     model_.NomFitxerActual = path;
+
+    // 2. A copy of the file as it is now, taken from the bytes just read. Only a legacy text
+    // is copied: anything else is refused at step 4 and must never replace an older copy.
+    // Without a copy the board is read and shown, but the file is left as it is.
+    if (linia(0).startsWith(QLatin1String("VOSTRIMAL")))
+      senseCopia_ = !ferCopiaDeSeguretat(path, bytes);
 
     // 4. Identification.
     if (!linia(0).startsWith(QLatin1String("VOSTRIMAL"))) throw Refus{kNoEsFormatVostrimal};
@@ -217,11 +227,19 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
   // 18. The end of a load.
   crida(finestra_.acabarCarrega);
 
-  // 19. The board in the current format replaces the legacy file.
+  // 19. The board in the current format replaces the legacy file, only when a copy of it is
+  // kept; otherwise the user is told, once, why it was not converted.
+  if (senseCopia_) {
+    missatgeMostrat_ = kSenseCopia;
+    MessageBoxes::current().Informacio(kSenseCopia);
+    return resultat(Estat::Convertit, false);
+  }
   return resultat(Estat::Convertit, desarFormatActual());
 }
 
 bool LegacyBoardReader::DesarFitxerFormatVell() {
+  // Without a copy of the legacy file nothing is written over it.
+  if (senseCopia_) return false;
   if (text_.isEmpty()) {
     if (finestra_.senseDialegObert) finestra_.senseDialegObert(false);
     MessageBoxes::current().Simple(kNoPucGuardar);
@@ -306,31 +324,36 @@ void LegacyBoardReader::aplicar(Opcio opcio, bool on) {
   if (finestra_.aplicarOpcio) finestra_.aplicarOpcio(opcio, on);
 }
 
-// Step 2. Copy errors are not reported; the copy replaces an older one only once it is whole.
-void LegacyBoardReader::ferCopiaDeSeguretat(const QString &path) {
+// Step 2. The copy replaces an older one only once it is whole. It stays inside the board's
+// folder: a "BackupOldPla" that is a link is not used, and a link at the copy's own name is
+// replaced, never written through. False when no copy could be made.
+bool LegacyBoardReader::ferCopiaDeSeguretat(const QString &path, const QByteArray &bytes) {
   const QFileInfo info(path);
   QDir folder = info.absoluteDir();
-  if (!folder.mkpath(kCarpetaCopia)) return;
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return;
-  AtomicWrite::replaceFile(folder.filePath(kCarpetaCopia + u'/' + info.fileName()), bytes);
+  const QFileInfo copyFolder(folder.filePath(kCarpetaCopia));
+  if (copyFolder.isSymLink()) return false;
+  if (!folder.mkpath(kCarpetaCopia)) return false;
+  return AtomicWrite::replaceFileNoFollow(folder.filePath(kCarpetaCopia + u'/' + info.fileName()),
+                                          bytes);
 }
 
-// Step 3. A file that cannot be read is an unexpected error.
-void LegacyBoardReader::llegirText(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw ValorIlegible{};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw ValorIlegible{};
-  if (TextEncoding::hasUtf8Bom(bytes))
+// Step 3. A file that cannot be read (or is not a regular file of at most 64 MB) is an
+// unexpected error. Returns the bytes read, for the copy of step 2.
+QByteArray LegacyBoardReader::llegirText(const QString &path) {
+  const RegularFile::Lectura in = RegularFile::read(path);
+  if (!in.ok()) throw ValorIlegible{};
+  const QByteArray &bytes = in.bytes;
+  // UTF-16 text (only when it could not be re-encoded first) is written back as UTF-8 with
+  // the mark, which loses nothing.
+  if (TextEncoding::hasUtf8Bom(bytes) ||
+      TextEncoding::utf16Bom(bytes) != TextEncoding::Utf16Bom::None)
     codificacio_ = Codificacio::Utf8AmbMarca;
   else if (TextEncoding::isValidUtf8(bytes))
     codificacio_ = Codificacio::Utf8;
   else
     codificacio_ = Codificacio::Windows1252;
   text_ = partirLinies(TextEncoding::decodeUtf8OrWindows1252(bytes));
+  return bytes;
 }
 
 // Step 5. The first line is tested as it was: a 2001 line becomes the 2005 line and stays so.
@@ -396,8 +419,15 @@ void LegacyBoardReader::afegirLiniesDeFont() {
       QStringLiteral("Font Subrratllat = ") + siNo(font.underline),
       QStringLiteral("Font Tatxat = ") + siNo(font.strikeOut),
   };
-  for (qsizetype i = 0; i < lines.size(); ++i) text_.insert(4 + i, lines[i]);
+  inserirLinies(4, lines);
   DesarFitxerFormatVell();
+}
+
+// The lines go in as one block: the text after them moves once, however long it is.
+void LegacyBoardReader::inserirLinies(qsizetype at, const QStringList &lines) {
+  at = std::min(at, text_.size());
+  text_.insert(at, lines.size(), QString());
+  std::copy(lines.begin(), lines.end(), text_.begin() + at);
 }
 
 // Step 10. Each item is tried once, at the current header line; a line that begins with the
@@ -466,7 +496,7 @@ void LegacyBoardReader::afegirLiniesDeBarres() {
       QStringLiteral("POSICIÓ TOP = ") + QString::number(p.top),
       QStringLiteral("POSICIÓ HEIGHT = ") + QString::number(p.height),
   };
-  for (qsizetype i = 0; i < lines.size(); ++i) text_.insert(at + i, lines[i]);
+  inserirLinies(at, lines);
   DesarFitxerFormatVell();
 }
 
@@ -537,8 +567,13 @@ void LegacyBoardReader::actualitzarLiniesDeCasella() {
   fields += camp(QStringLiteral("FITALICA"), FoIt);
   fields += camp(QStringLiteral("FSUBR"), FoSu);
   fields += camp(QStringLiteral("FTATXAT"), FoTa);
-  for (qsizetype i = NumeroDeLiniesNoFitxes; i < text_.size(); ++i) text_[i] += fields;
-  campsAfegits_ = fields;
+  // Only the cell lines get the fields: they are the only lines step 16 reads them from, and
+  // step 17 compares the lines after the cells as they were. Giving the fields to every line
+  // to the end of the text made the work and memory grow with the file's line count times the
+  // fields (a 10 MB file of empty lines took gigabytes).
+  const qsizetype end = std::min<qsizetype>(
+      text_.size(), NumeroDeLiniesNoFitxes + qsizetype(model_.Columns) * model_.Rows);
+  for (qsizetype i = NumeroDeLiniesNoFitxes; i < end; ++i) text_[i] += fields;
   DesarFitxerFormatVell();
 }
 
@@ -609,14 +644,14 @@ void LegacyBoardReader::llegirCaselles() {
   }
 }
 
-// Steps 17.1 and 17.2. Lines that step 15 gave the cell fields are compared without them.
+// Steps 17.1 and 17.2. The lines after the cells are as the file has them (step 15 gives the
+// fields to the cell lines only).
 void LegacyBoardReader::llegirOpcionsDeFinestra() {
   aplicar(Opcio::Maximitzar, false);
   aplicar(Opcio::SempreVisible, false);
   model_.MenuPlaPosition = 0;
   for (qsizetype i = NumeroDeLiniesNoFitxes + model_.Columns * model_.Rows; i < text_.size(); ++i) {
-    QString line = text_[i];
-    if (!campsAfegits_.isEmpty() && line.endsWith(campsAfegits_)) line.chop(campsAfegits_.size());
+    const QString &line = text_[i];
     if (line.isEmpty()) break;
     if (line == u"PlafoMAXIMIZED") {
       if (!estat_.noLlegirEstatBarres && !estat_.sempreMaximitzat && !estat_.pantalla.isEmpty())

@@ -135,6 +135,9 @@ class LegacyBoardReader {
     int casellesLlegides = 0;  // cell lines read in full
     EstatFinestra finestra;    // the window's state at the end of the load
     QStringList textTreball;   // the working text at the end (the window's MemoPelFitxer)
+    // No copy of the legacy file could be made in "BackupOldPla": the board was read and
+    // shown from memory, nothing was written to the file, and the user was told why.
+    bool senseCopia = false;
   };
 
   // `StringsMissatges` slots the reader shows.
@@ -192,11 +195,12 @@ class LegacyBoardReader {
   bool esSi(const QString &value) const { return value.startsWith(u'S'); }
   void aplicar(Opcio opcio, bool on);
 
-  void ferCopiaDeSeguretat(const QString &path);
-  void llegirText(const QString &path);
+  bool ferCopiaDeSeguretat(const QString &path, const QByteArray &bytes);
+  QByteArray llegirText(const QString &path);
   void actualitzarCapcalera();
   void treureComentaris();
   void llegirQuadricula();
+  void inserirLinies(qsizetype at, const QStringList &lines);
   void afegirLiniesDeFont();
   void llegirLiniesDeFont();
   void afegirLiniesDeBarres();
@@ -223,7 +227,7 @@ class LegacyBoardReader {
   int casellesLlegides_ = 0;
   QString missatgeMostrat_;
   int missatgeSlot_ = 0;
-  QString campsAfegits_;  // the fields step 15 appended to every line from the first cell on
+  bool senseCopia_ = false;
   struct TextsDeCasella {
     QString picture, caption, read, link;
   };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/RegularFile.h"
 #include "display/DecodificadorJpeg.h"
 #include "display/DecodificadorPng.h"
 #include "display/DecodificadorWmf.h"
@@ -160,10 +161,10 @@ ImatgeCarregada CarregarImatge(const QString &path, const OpcionsCarrega &opcion
   ImatgeCarregada out;
   const TipusImatge tipus = TipusDeCami(path);
   if (tipus == TipusImatge::Desconegut) return out;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return out;
-  const QByteArray bytes = file.readAll();
-  file.close();
+  // Only a regular file, and within a bound: a FIFO would block the window for ever.
+  const RegularFile::Lectura in = RegularFile::read(path);
+  if (!in.ok()) return out;
+  const QByteArray &bytes = in.bytes;
 
   switch (tipus) {
     case TipusImatge::Png:

@@ -332,6 +332,11 @@ class TFormPrincipal : public QMainWindow {
   bool senseDialegObert_ = false;
   bool pucGuardarPosicioFinestra_ = false;
   bool shutDownDone_ = false;
+  // Loads in progress; while one runs, option commands do not write the board file.
+  int carregant_ = 0;
+  bool escripturaDOpcionsPermesa() const {
+    return carregant_ == 0 && !plafo_.NomFitxerActual.isEmpty();
+  }
 
   MenuRegistry *menus_ = nullptr;
   IdiomaInterficie *idioma_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "app/WindowPlacement.h"
 #include "base/FitxerConfiguracio.h"
 #include "base/Identity.h"
+#include "base/RegularFile.h"
 #include "base/TextEncoding.h"
 #include "base/Tools.h"
 #include "board/BoardFile.h"
@@ -61,9 +63,8 @@ bool hiHaSplash() {
 }  // namespace
 
 QString TFormPrincipal::textDelFitxer(const QString &path) const {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QString();
-  return TextEncoding::decodeUtf8(file.readAll());
+  const RegularFile::Lectura in = RegularFile::read(path);
+  return in.ok() ? TextEncoding::decodeUtf8OrWindows1252(in.bytes) : QString();
 }
 
 bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
@@ -75,9 +76,51 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
     boxes.Informacio(Missatge(kNoTrobo));
     return false;
   }
+  // Only a regular file of a sane size is read: a FIFO would block the window for ever, a
+  // device or a huge file would exhaust the memory.
+  const bool esPla = Tools::EsFitxerPla(pathDonat);
+  if (esPla) {
+    switch (RegularFile::check(pathDonat)) {
+      case RegularFile::Estat::NotRegular:
+        boxes.Informacio(QStringLiteral(
+            "No puc obrir aquest fitxer com a plafó: no és un fitxer normal (és una carpeta, "
+            "un dispositiu o una canonada)."));
+        return false;
+      case RegularFile::Estat::TooLarge:
+        boxes.Informacio(QStringLiteral(
+            "No puc obrir aquest fitxer com a plafó: fa més de 64 MB, i cap plafó no és tan "
+            "gran."));
+        return false;
+      default:
+        break;
+    }
+  }
+
+  // Option commands that the load runs (word wrap, the message bar, ...) write nothing while
+  // it lasts: their keys would land in the file being read, which may be a legacy board.
+  ++carregant_;
+  const auto fiDeCarrega = qScopeGuard([this] { --carregant_; });
+
+  // What a refused load puts back: the board shown stays the current one, "Anterior" keeps
+  // pointing where it did, and cells react as they did.
+  const bool carregaAcabadaAbans = carregaAcabada_;
+  const QString anteriorAbans = nomFitxerAnterior_;
+  const QString directoriAbans = directoriActual_;
+  const CellFont fontAbans = plafo_.GridFont;
+  // The legacy header's message-bar command writes the caption with the refused file's name.
+  const QString titolAbans = windowTitle();
+  auto refusar = [&](const QString &actual) {
+    setWindowTitle(titolAbans);
+    carregaAcabada_ = carregaAcabadaAbans;
+    nomFitxerAnterior_ = anteriorAbans;
+    directoriActual_ = directoriAbans;
+    plafo_.NomFitxerActual = actual;
+    plafo_.GridFont = fontAbans;
+    plafo_.Carregant = false;  // 25.
+    return false;
+  };
 
   // 2. Boards written in the ANSI code page: keep the old bytes beside it, then re-encode.
-  const bool esPla = Tools::EsFitxerPla(pathDonat);
   BoardRecoding::RecodificarSiCal(pathDonat);
 
   // 3.
@@ -111,18 +154,20 @@ bool TFormPrincipal::CarregarDades(const QString &pathDonat) {
   // 8.
   const BoardFile::ReadResult result = BoardFile::LlegirPla(plafo_, fitxerPla_, path);
   if (result == BoardFile::ReadResult::NotABoard) {
-    const bool shown = CarregarDadesFitxerAntic(path, plafoMostrat);
+    if (!CarregarDadesFitxerAntic(path, plafoMostrat)) return refusar(plafoMostrat);
     plafo_.Carregant = false;  // 25.
-    return shown;
+    return true;
   }
   if (result != BoardFile::ReadResult::Read) {
     if (result == BoardFile::ReadResult::GridOutOfRange)
       boxes.Informacio(QStringLiteral("Aquest plafó té més de 21 columnes o files, o cap."));
     else
       boxes.Informacio(Missatge(kNoTrobo));
-    plafo_.Carregant = false;
-    return false;
+    return refusar(plafoMostrat);
   }
+  // The board's font and the font dialog's are one: the board read sets the dialog's, so that
+  // a save (which takes the dialog's) keeps the board's font.
+  valors_.FontDialog = plafo_.GridFont;
 
   // 9.
   MemoPelFitxer->setPlainText(textDelFitxer(path));

@@ -102,6 +102,8 @@ void TFormPrincipal::EscriureHandleFinestra() {
 
 void TFormPrincipal::EscriureOpcioAlFitxerPla(const QString &section, const QString &key,
                                               bool value, bool evenWithoutBoard) {
+  // A load in progress may be reading a legacy file under `NomFitxerActual`.
+  if (carregant_ > 0) return;
   if (plafo_.NomFitxerActual.isEmpty() && !evenWithoutBoard) return;
   // Errors are ignored: without a board the open fails and nothing is written.
   if (!fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) return;
@@ -125,7 +127,7 @@ void TFormPrincipal::OpcioDePlafoClick(const QString &item) {
   else if (item == QLatin1String("MenuEscriureElMissatge"))
     MostrarBarraMissatges(on);
 
-  if (!plafo_.NomFitxerActual.isEmpty()) {
+  if (escripturaDOpcionsPermesa()) {
     EscriureOpcioAlFitxerPla(kOptions, QString::fromUtf8(option->key), on);
     // The file as it was at the last load, so that "Undo" takes this option back too.
     activacio_->Undo();
@@ -176,7 +178,7 @@ void TFormPrincipal::MenuForcingBeOnTopClick() {
   const bool on = menus_->isChecked(QStringLiteral("MenuForcingBeOnTop"));
   plafo_.MenuPlaForcingBeOnTop = on;
   EscriureOpcioAlFitxerPla(kOptions, QStringLiteral("MenuPlaForcingBeOnTop"), on, true);
-  if (!plafo_.NomFitxerActual.isEmpty()) activacio_->Undo();
+  if (escripturaDOpcionsPermesa()) activacio_->Undo();
 }
 
 void TFormPrincipal::MenuSempreMaximitzatClick() {

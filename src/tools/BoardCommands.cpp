@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "base/RegularFile.h"
 #include "base/Tools.h"
 #include "board/BoardFile.h"
 #include "board/BoardJson.h"
@@ -50,10 +51,19 @@ int readBoardCopy(const QString &path, TPlafo &plafo) {
   const QFileInfo info(path);
   QTemporaryDir folder;
   const QString copy = folder.filePath(info.fileName());
-  if (!info.exists() || info.isDir() || !folder.isValid() || !QFile::copy(path, copy)) {
+  // Only a regular file is copied: copying a FIFO would block for ever, a device never end.
+  const RegularFile::Lectura in = RegularFile::read(path);
+  if (in.estat == RegularFile::Estat::TooLarge) {
+    errorLine(QStringLiteral("vostrimal-tool: %1 is larger than 64 MB; no board is").arg(path));
+    return 1;
+  }
+  QFile out(copy);
+  if (!in.ok() || !folder.isValid() || !out.open(QIODevice::WriteOnly) ||
+      out.write(in.bytes) != in.bytes.size() || !out.flush()) {
     errorLine(QStringLiteral("vostrimal-tool: cannot read %1").arg(path));
     return 1;
   }
+  out.close();
   QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   const HeadlessLoad::Result result = HeadlessLoad::load(copy, plafo);
   switch (result.outcome) {
@@ -99,8 +109,12 @@ int toolRewrite(const QStringList &args) {
     errorLine(QStringLiteral("usage: vostrimal-tool rewrite BOARD OUT"));
     return 64;
   }
+  // Read the way the program and `dump` read it: a board without the UTF-8 mark is
+  // re-encoded (in a copy) first, a legacy board converted.
   TPlafo plafo;
-  if (const int code = readBoard(args[0], plafo)) return code;
+  const int code =
+      Tools::EsFitxerPla(args[0]) ? readBoardCopy(args[0], plafo) : readBoard(args[0], plafo);
+  if (code != 0) return code;
   FitxerIniPla file;
   if (!BoardFile::EscriurePla(plafo, file, args[1])) {
     errorLine(QStringLiteral("vostrimal-tool: cannot write %1").arg(args[1]));

@@ -29,6 +29,14 @@ int toolConvert(const QStringList &args) {
           : QString();
   switch (result.outcome) {
     case HeadlessLoad::Outcome::Current:
+      if (result.recodingFailed) {
+        // Read in memory as it is; the file on disk is not in the current encoding.
+        line(stderr, QStringLiteral("vostrimal-tool: %1 could not be re-encoded as UTF-8 (the "
+                                    "file or its folder cannot be written, no copy of it could "
+                                    "be kept in %2.bak, or it is a link); left as it is")
+                         .arg(path, QFileInfo(path).fileName()));
+        return 1;
+      }
       line(stdout, result.recoded ? QStringLiteral("%1: re-encoded as UTF-8%2").arg(path, recoded)
                                   : QStringLiteral("%1: already in the current format").arg(path));
       break;
@@ -47,6 +55,11 @@ int toolConvert(const QStringList &args) {
                                     "be read; the board was not converted")
                          .arg(path)
                          .arg(result.legacyCellsRead + 1));
+      break;
+    case HeadlessLoad::Outcome::NoBackup:
+      line(stderr, QStringLiteral("vostrimal-tool: %1: no copy could be kept in BackupOldPla; "
+                                  "the board was not converted and is left as it is")
+                       .arg(path));
       break;
     case HeadlessLoad::Outcome::WriteFailed:
       line(stderr, QStringLiteral("vostrimal-tool: cannot write %1").arg(path));

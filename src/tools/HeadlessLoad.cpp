@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "base/RegularFile.h"
 #include "base/Tools.h"
 #include "board/BoardFile.h"
 #include "board/BoardRecoding.h"
@@ -26,7 +27,21 @@ Result load(const QString &path, TPlafo &plafo) {
     return result;
   }
 
-  result.recoded = BoardRecoding::RecodificarSiCal(path) == BoardRecoding::Resultat::Recodificat;
+  // A FIFO would block the load for ever, a device or a huge file exhaust the memory.
+  if (Tools::EsFitxerPla(path)) {
+    const RegularFile::Estat estat = RegularFile::check(path);
+    if (estat == RegularFile::Estat::NotRegular || estat == RegularFile::Estat::TooLarge) {
+      show(estat == RegularFile::Estat::TooLarge
+               ? QStringLiteral("%1 is larger than 64 MB; no board is").arg(path)
+               : QStringLiteral("%1 is not a regular file").arg(path));
+      result.outcome = Outcome::Unreadable;
+      return result;
+    }
+  }
+
+  const BoardRecoding::Resultat recoding = BoardRecoding::RecodificarSiCal(path);
+  result.recoded = recoding == BoardRecoding::Resultat::Recodificat;
+  result.recodingFailed = recoding == BoardRecoding::Resultat::NoRecodificat;
 
   if (!Tools::EsFitxerPla(path)) {
     show(LegacyBoardReader::textCatala(LegacyBoardReader::kNoEsFormatVostrimal));
@@ -55,6 +70,8 @@ Result load(const QString &path, TPlafo &plafo) {
         result.outcome = Outcome::NotABoard;
       else if (legacy.estat != LegacyBoardReader::Estat::Convertit)
         result.outcome = Outcome::LegacyRefused;
+      else if (legacy.senseCopia)
+        result.outcome = Outcome::NoBackup;
       else
         result.outcome = legacy.desat ? Outcome::Converted : Outcome::WriteFailed;
       break;
@@ -72,6 +89,7 @@ int exitCode(Outcome outcome) {
     case Outcome::Missing:
     case Outcome::Unreadable:
     case Outcome::WriteFailed:
+    case Outcome::NoBackup:
       return 1;
     case Outcome::NotABoard:
       return 2;

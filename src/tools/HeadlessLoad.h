@@ -20,11 +20,15 @@ enum class Outcome {
   GridOutOfRange,  // a current board whose grid lies outside 1..21: left as it is
   LegacyRefused,   // a legacy board the reader refused, or in which it met an unreadable value
   WriteFailed,     // a legacy board read but not written in the current format
+  NoBackup,        // a legacy board read, but left as it is: no copy could be kept
 };
 
 struct Result {
   Outcome outcome = Outcome::Missing;
   bool recoded = false;  // the ".bak" copy was made and the file re-encoded
+  // A ".pla" without the UTF-8 mark that could not be re-encoded (no ".bak" could be made,
+  // the file cannot be written, or it is a link): it was read as it is, in memory.
+  bool recodingFailed = false;
   bool messageShown = false;
   int legacyCellsRead = 0;  // for LegacyRefused: cell lines read before it stopped
 };

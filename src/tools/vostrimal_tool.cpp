@@ -21,9 +21,11 @@ const Entry kCommands[] = {
     {"convert",
      "convert BOARD       load BOARD as the program does: a legacy board is converted in\n"
      "                      place (copy in BackupOldPla), a board without the UTF-8 mark is\n"
-     "                      re-encoded (old bytes in BOARD.bak); exit 0 done, 1 missing or\n"
-     "                      unwritable, 2 not a board, 3 grid outside 1..21, 4 a legacy\n"
-     "                      board refused (not converted)",
+     "                      re-encoded (old bytes in BOARD.bak); nothing is converted\n"
+     "                      without its copy; exit 0 done, 1 missing, unreadable, not a\n"
+     "                      regular file, above 64 MB, or not converted or re-encoded\n"
+     "                      (unwritable, no copy), 2 not a board, 3 grid outside 1..21,\n"
+     "                      4 a legacy board refused (not converted)",
      toolConvert},
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "QtPrinters.h"
 #include "ReadOnlyFolder.h"
@@ -62,6 +63,24 @@ TEST(AtomicWrite, AMissingFolderIsNotCreated) {
   TempFolder dir;
   EXPECT_FALSE(AtomicWrite::replaceFile(dir.path(QStringLiteral("none/f.txt")), "new"));
   EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("none"))));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy the program keeps for itself replaces a link at its name; the link's target is
+// never written.
+TEST(AtomicWrite, NoFollowReplacesALinkInsteadOfItsTarget) {
+  TestSupport::TempFolder dir;
+  const QString target = dir.path(QStringLiteral("target.txt"));
+  const QString link = dir.path(QStringLiteral("copy.bak"));
+  TestSupport::writeBytes(target, "keep me");
+  ASSERT_TRUE(QFile::link(target, link));
+  ASSERT_TRUE(AtomicWrite::replaceFileNoFollow(link, "backup"));
+  EXPECT_EQ(TestSupport::readBytes(target), "keep me");
+  EXPECT_FALSE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(TestSupport::readBytes(link), "backup");
 }
 
 }  // namespace

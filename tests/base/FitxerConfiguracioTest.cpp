@@ -1,12 +1,15 @@
 // The configuration file: Windows-1252 files from Windows, UTF-8 written, each write on disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "QtPrinters.h"
 #include "ReadOnlyFolder.h"
 #include "TestSupport.h"
 #include "base/FitxerConfiguracio.h"
+#include "base/RegularFile.h"
 #include "base/TextEncoding.h"
 
 namespace {
@@ -148,6 +151,87 @@ TEST(FitxerConfiguracio, NothingIsWrittenOnceClosed) {
   EXPECT_FALSE(config.EstaObert());
   EXPECT_FALSE(config.Escriure(kVostrimal, u("BEEP"), u("SÍ")));
   EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+
+namespace {
+
+// Two running copies of the program on one folder: each write changes only its own keys in
+// the file as it is on disk, so the last writer does not erase the other's settings; the
+// whole-configuration write at shut-down writes only what this copy changed.
+TEST(FitxerConfiguracio, TwoCopiesKeepEachOthersKeys) {
+  TempFolder dir;
+  const QString path = dir.path(QStringLiteral("vostrimal.ini"));
+  // As after a first run: every key is there.
+  TestSupport::writeBytes(
+      path,
+      "[vostrimal]\r\nBEEP=NO\r\nParlar=S\xC3\x8D\r\nSense Escaneig vertical=NO\r\n\r\n[Clic]\r\n"
+      "Activar per so=NO\r\n");
+  FitxerConfiguracio first;
+  FitxerConfiguracio second;
+  first.Obrir(path);
+  second.Obrir(path);
+  ASSERT_TRUE(first.Escriure(kVostrimal, u("BEEP"), u("SÍ")));
+  ASSERT_TRUE(second.Escriure(kVostrimal, u("Parlar"), u("NO")));
+  ASSERT_TRUE(first.Escriure(u("Clic"), u("Activar per so"), u("SÍ")));
+  {
+    // Shut-down of the second copy: every key, with the values it knows.
+    FitxerConfiguracio::Batch batch(second);
+    second.Escriure(kVostrimal, u("BEEP"), u("NO"));  // as it read it: not its change
+    second.Escriure(kVostrimal, u("Parlar"), u("NO"));
+    second.Escriure(kVostrimal, u("Sense Escaneig vertical"), u("SÍ"));  // changed here
+    second.Escriure(u("Clic"), u("Activar per so"), u("NO"));
+  }
+  FitxerConfiguracio reader;
+  reader.Obrir(path);
+  EXPECT_EQ(reader.Llegir(kVostrimal, u("BEEP"), {}), u("SÍ"));
+  EXPECT_EQ(reader.Llegir(kVostrimal, u("Parlar"), {}), u("NO"));
+  EXPECT_EQ(reader.Llegir(kVostrimal, u("Sense Escaneig vertical"), {}), u("SÍ"));
+  EXPECT_EQ(reader.Llegir(u("Clic"), u("Activar per so"), {}), u("SÍ"));
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+}
+
+// A configuration that exists but cannot be read (write-only, a FIFO, above 64 MB) is never
+// written over; the program runs on defaults and can say why.
+TEST(FitxerConfiguracio, AnUnreadableConfigurationIsNeverWrittenOver) {
+  TempFolder dir;
+  struct Case {
+    const char *name;
+    RegularFile::Estat estat;
+  };
+  const Case cases[] = {{"writeonly.ini", RegularFile::Estat::Unreadable},
+                        {"fifo.ini", RegularFile::Estat::NotRegular},
+                        {"big.ini", RegularFile::Estat::TooLarge}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.path(QLatin1String(c.name));
+    if (c.estat == RegularFile::Estat::Unreadable) {
+      TestSupport::writeBytes(path, "[vostrimal]\r\nBEEP=SÍ\r\n");
+      QFile::setPermissions(path, QFile::WriteOwner);
+      if (QFile(path).open(QIODevice::ReadOnly)) continue;  // root reads it anyway
+    } else if (c.estat == RegularFile::Estat::NotRegular) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(file.resize(RegularFile::kMaxBytes + 1));
+    }
+    const QFileInfo before(path);
+    FitxerConfiguracio config;
+    config.Obrir(path);
+    EXPECT_EQ(config.noLlegible(), c.estat);
+    EXPECT_EQ(config.Llegir(kVostrimal, u("BEEP"), u("NO")), u("NO"));
+    EXPECT_FALSE(config.Escriure(kVostrimal, u("BEEP"), u("SÍ")));
+    {
+      FitxerConfiguracio::Batch batch(config);
+      config.Escriure(kVostrimal, u("Parlar"), u("NO"));
+    }
+    const QFileInfo after(path);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(after.isFile(), before.isFile());
+  }
 }
 
 }  // namespace

@@ -103,3 +103,24 @@ TEST(TextEncoding, DecodingAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notepad's "Unicode" files: UTF-16 in either byte order, decided by the mark.
+TEST(TextEncoding, Utf16ByItsMark) {
+  const QString text = QStringLiteral("Façana Sí €\r\n");
+  for (const bool little : {true, false}) {
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+      const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+      bytes.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252(bytes), text) << little;
+  }
+  // Without a mark, Windows-1252 as before.
+  EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252("Fa\xE7"
+                                                  "ana"),
+            QStringLiteral("Façana"));
+}
+
+}  // namespace

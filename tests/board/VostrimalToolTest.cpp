@@ -141,8 +141,7 @@ TEST_P(VostrimalToolFailure, RewriteWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(ExitCodes, VostrimalToolFailure,
                          testing::Values(Failure{"missing", 1}, Failure{"folder", 1},
                                          Failure{"name-lower-case", 2}, Failure{"wrong-author", 2},
-                                         Failure{"grid_0", 3},
-                                         Failure{"grid_22", 3}),
+                                         Failure{"grid_0", 3}, Failure{"grid_22", 3}),
                          [](const testing::TestParamInfo<Failure> &info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
@@ -163,16 +162,18 @@ TEST(VostrimalToolRewrite, WritesABoardThatDumpsTheSame) {
 
 // `dump` reads legacy boards through a converted copy (tests/legacy); `rewrite` reads the
 // current format only.
-TEST(VostrimalToolRewrite, LegacyBoardsAreNotRead) {
+// `rewrite` reads a board as `dump` and the program do: a legacy board through a converted
+// copy, the original left as it was.
+TEST(VostrimalToolRewrite, LegacyBoardsAreReadThroughAConvertedCopy) {
   TempFolder dir;
   const QString input = dir.copyFixture(QStringLiteral("board/legacy.pla"));
   const QByteArray before = readBytes(input);
   const QString out = dir.path(QStringLiteral("out.pla"));
   const ToolRun run = tool({QStringLiteral("rewrite"), input, out});
-  EXPECT_EQ(run.exitCode, 2);
-  expectOneErrorLine(run);
-  EXPECT_FALSE(QFile::exists(out));
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(readBytes(out).contains("[Vostrimal]"));
   EXPECT_EQ(readBytes(input), before);
+  EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("BackupOldPla"))));
 }
 
 TEST(VostrimalToolRewrite, AnOutputThatCannotBeWrittenExitsOne) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include "LegacyTestSupport.h"
+#include "ReadOnlyFolder.h"
+#include "base/RegularFile.h"
 #include "base/TextEncoding.h"
 #include "board/BoardRecoding.h"
 #include "platform/RecordingMessageBoxes.h"
@@ -199,3 +202,175 @@ TEST(DumpTool, ReadsLegacyBoardsFromACopy) {
 }
 
 }  // namespace
+
+// A board that cannot be re-encoded (read-only media) is read as Windows-1252 in memory, and
+// `convert` says it could not convert it.
+TEST(ConvertTool, ABoardThatCannotBeReencodedIsReadInMemoryAndReportedAsNotConverted) {
+  LegacyLoad load;
+  QDir(load.folder.path()).mkdir(QStringLiteral("ro"));
+  const QString path = load.copy(QStringLiteral("ansi_current.pla"), QStringLiteral("ro/d.pla"));
+  const QByteArray before = readBytes(path);
+  ReadOnlyFolder locked(load.folder.path(QStringLiteral("ro")));
+  if (!locked.effective()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+
+  const ToolRun convert = tool({QStringLiteral("convert"), path});
+  EXPECT_EQ(convert.exitCode, 1);
+  EXPECT_TRUE(convert.err.contains(QStringLiteral("could not be re-encoded")))
+      << convert.err.toStdString();
+  EXPECT_FALSE(convert.out.contains(QStringLiteral("already in the current format")));
+  EXPECT_EQ(readBytes(path), before);
+
+  TPlafo plafo;
+  FitxerIniPla file;
+  ASSERT_EQ(BoardFile::LlegirPla(plafo, file, path), BoardFile::ReadResult::Read);
+  EXPECT_EQ(plafo.casella(1, 1).Caption, QStringLiteral("Cançó"));
+}
+
+// No backup, no conversion: when "BackupOldPla" cannot hold the copy (a file of that name),
+// the legacy board is left byte for byte as it was, with or without the UTF-8 mark.
+TEST(ConvertTool, ALegacyBoardIsNotConvertedWithoutItsBackup) {
+  for (const bool mark : {false, true}) {
+    SCOPED_TRACE(mark);
+    LegacyLoad load;
+    const QString path = load.folder.path(QStringLiteral("vell.pla"));
+    const QString legacy =
+        TextEncoding::fromWindows1252(fixtureBytes(QStringLiteral("layout2013.pla")));
+    const QByteArray bytes = mark ? kMark + legacy.toUtf8() : TextEncoding::toWindows1252(legacy);
+    writeBytes(path, bytes);
+    writeBytes(load.folder.path(QStringLiteral("BackupOldPla")), "not a folder");
+
+    const ToolRun run = tool({QStringLiteral("convert"), path});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("not converted"))) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("BackupOldPla")));
+    // Without the mark the ".bak" is made and the board re-encoded; never converted.
+    EXPECT_FALSE(isCurrentFormat(path));
+    EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252(readBytes(path)), legacy);
+    if (mark) {
+      EXPECT_EQ(readBytes(path), bytes);
+    }
+    EXPECT_EQ(readBytes(load.folder.path(QStringLiteral("BackupOldPla"))), "not a folder");
+  }
+}
+
+// Backups never follow links at their own names, and nothing is written outside the folder.
+TEST(ConvertTool, BackupsReplaceLinksInsteadOfWritingThroughThem) {
+  TestSupport::TempFolder outside;
+  const QString victim1 = outside.path(QStringLiteral("victim1.txt"));
+  const QString victim2 = outside.path(QStringLiteral("victim2.txt"));
+  writeBytes(victim1, "one");
+  writeBytes(victim2, "two");
+
+  LegacyLoad load;
+  const QString path = load.copy(QStringLiteral("layout2013.pla"), QStringLiteral("board.pla"));
+  const QByteArray legacy = readBytes(path);
+  QDir(load.folder.path()).mkdir(QStringLiteral("BackupOldPla"));
+  ASSERT_TRUE(QFile::link(victim1, load.backupOf(path)));
+  ASSERT_TRUE(QFile::link(victim2, path + QStringLiteral(".bak")));
+
+  const ToolRun run = tool({QStringLiteral("convert"), path});
+
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(readBytes(victim1), "one");
+  EXPECT_EQ(readBytes(victim2), "two");
+  EXPECT_FALSE(QFileInfo(load.backupOf(path)).isSymLink());
+  EXPECT_FALSE(QFileInfo(path + QStringLiteral(".bak")).isSymLink());
+  EXPECT_EQ(readBytes(path + QStringLiteral(".bak")), legacy);
+  EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252(readBytes(load.backupOf(path))),
+            TextEncoding::fromWindows1252(legacy));
+
+  // A "BackupOldPla" that is a link to another folder is not used: no copy, no conversion.
+  LegacyLoad second;
+  const QString board = second.copy(QStringLiteral("layout2013.pla"), QStringLiteral("b.pla"));
+  writeBytes(board, kMark + TextEncoding::fromWindows1252(legacy).toUtf8());
+  const QByteArray marked = readBytes(board);
+  ASSERT_TRUE(QFile::link(outside.path(), second.folder.path(QStringLiteral("BackupOldPla"))));
+  const ToolRun linked = tool({QStringLiteral("convert"), board});
+  EXPECT_EQ(linked.exitCode, 1);
+  EXPECT_EQ(readBytes(board), marked);
+  EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files),
+            (QStringList{QStringLiteral("victim1.txt"), QStringLiteral("victim2.txt")}));
+}
+
+// UTF-16 boards, in both byte orders, are re-encoded by their mark and read as they were.
+TEST(ConvertTool, Utf16BoardsAreReencodedByTheirMark) {
+  const QString text =
+      TextEncoding::fromWindows1252(fixtureBytes(QStringLiteral("ansi_current.pla")));
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little);
+    LegacyLoad load;
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+      const char16_t u = c.unicode();
+      const char lo = char(u & 0xFF), hi = char(u >> 8);
+      bytes.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    const QString path = load.folder.path(QStringLiteral("u16.pla"));
+    writeBytes(path, bytes);
+
+    const ToolRun run = tool({QStringLiteral("convert"), path});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(readBytes(path + QStringLiteral(".bak")), bytes);
+    EXPECT_EQ(readBytes(path), kMark + text.toUtf8());
+    EXPECT_EQ(readCurrent(path).casella(1, 1).Caption, QStringLiteral("Cançó"));
+  }
+}
+
+// `rewrite` reads a board the way `dump` and the program do: one without the mark keeps "Sí".
+TEST(RewriteTool, ReadsBoardsWithoutTheMarkAsTheProgramDoes) {
+  LegacyLoad load;
+  const QString path = load.copy(QStringLiteral("ansi_current.pla"));
+  const QByteArray before = readBytes(path);
+  const QString out = load.folder.path(QStringLiteral("out.pla"));
+  const ToolRun run = tool({QStringLiteral("rewrite"), path, out});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(readCurrent(out).casella(1, 1).Caption, QStringLiteral("Cançó"));
+  EXPECT_EQ(readBytes(path), before);
+}
+
+// Special files: a FIFO or a link to a device is refused at once, never read.
+TEST(ConvertTool, SpecialFilesAreRefusedWithoutBlocking) {
+  LegacyLoad load;
+  const QString fifo = load.folder.path(QStringLiteral("fifo.pla"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const QString zero = load.folder.path(QStringLiteral("zero.pla"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  const QString big = load.folder.path(QStringLiteral("big.pla"));
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(64) * 1024 * 1024 + 1));  // sparse: no disk used
+  }
+  for (const QString &path : {fifo, zero, big}) {
+    SCOPED_TRACE(path.toStdString());
+    for (const char *command : {"dump", "convert"}) {
+      const ToolRun run = tool({QLatin1String(command), path});
+      EXPECT_EQ(run.exitCode, 1) << command << run.err.toStdString();
+    }
+    const ToolRun rewrite = tool({QStringLiteral("rewrite"), path, load.folder.path("o.pla")});
+    EXPECT_EQ(rewrite.exitCode, 1);
+  }
+  EXPECT_TRUE(QFileInfo(big).size() > RegularFile::kMaxBytes);
+  EXPECT_FALSE(QFile::exists(big + QStringLiteral(".bak")));
+  EXPECT_FALSE(QFile::exists(load.folder.path("o.pla")));
+}
+
+// The cell fields of step 15 go to the cell lines only: the lines after the cells (here a long
+// run of them, which used to take memory in proportion to lines times fields) stay as they were.
+TEST(ConvertTool, Step15GivesTheFieldsToTheCellLinesOnly) {
+  LegacyLoad load;
+  QByteArray bytes = fixtureBytes(QStringLiteral("layout2005.pla"));  // cells without fonts
+  bytes += QByteArray("\r\n").repeated(2000) + "trailing line\r\n";
+  const QString path = load.folder.path(QStringLiteral("long.pla"));
+  writeBytes(path, bytes);
+  TPlafo plafo;
+  FitxerIniPla file;
+  LegacyBoardReader reader(plafo, file);
+  RecordingMessageBoxes boxes;
+  const LegacyBoardReader::Resultat r = reader.CarregarDadesFitxerAntic(path);
+  ASSERT_EQ(r.estat, LegacyBoardReader::Estat::Convertit);
+  EXPECT_TRUE(r.textTreball.contains(QStringLiteral("trailing line")));
+  EXPECT_EQ(r.textTreball.filter(QStringLiteral("FCHARSET=")).size(), plafo.Columns * plafo.Rows);
+}

@@ -336,7 +336,10 @@ TEST(LegacyBoardReader, FailureMessages) {
     EXPECT_EQ(BoardJson::toJson(load.plafo), before);
     EXPECT_EQ(load.plafo.NomFitxerActual, QStringLiteral("/boards/before.pla"));
     EXPECT_FALSE(isCurrentFormat(path));
-    EXPECT_EQ(readBytes(load.backupOf(path)), bytes);
+    // Only a text that begins as a legacy board is copied; anything else is refused before
+    // it could replace an older copy.
+    const bool legacyText = bytes.startsWith("VOSTRIMAL");
+    EXPECT_EQ(readBytes(load.backupOf(path)), legacyText ? bytes : QByteArray());
     if (c.estat == Reader::Estat::Refusat) {
       EXPECT_EQ(load.hooks.last(), QStringLiteral("carregaAcabada 1"));
       EXPECT_FALSE(load.hooks.contains(QStringLiteral("acabar")));

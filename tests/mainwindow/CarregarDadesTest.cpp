@@ -1,5 +1,6 @@
 // The board load sequence and the commands that open and save boards.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ReadOnlyFolder.h"
 #include "TestSupport.h"
 #include "activation/Activacio.h"
 #include "base/FitxerConfiguracio.h"
@@ -291,6 +293,199 @@ TEST(ConvertirANouFormatPla, LoadsEveryBoardOfTheFolder) {
   EXPECT_TRUE(form.BitBtnConvertir->isEnabled());
   // The list now shows the backup too.
   EXPECT_EQ(form.FileListBox->count(), 4);
+}
+
+// Waits until the 100 ms after a load have passed and cells react again.
+void esperarCarregaAcabada(TFormPrincipal &form) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!form.CarregaAcabada() && clock.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+const QString kWordWrapItem =
+    QStringLiteral("MenuWordWrapPermetEscriureElTextEnVariesLiniesSiNoHiQueb");
+
+// A legacy board whose header switches the message bar and word wrap on, refused (a cell line
+// too few) or stopped by an unreadable value (MC="zz"): the option commands its header runs
+// must not write into it, a second opening keeps the first backup, and the window stays on the
+// board it showed, with "Anterior" and cell activation as they were.
+TEST(CarregarDades, ARefusedLegacyBoardIsNeverOverwrittenAndTheWindowStaysAsItWas) {
+  const QByteArray tooFew =
+      TestSupport::readBytes(TestSupport::fixture(QStringLiteral("legacy/too_few_cells.pla")))
+          .replace("WORDWRAP = NO", "WORDWRAP = S\xCD");
+  QByteArray badValue =
+      TestSupport::readBytes(TestSupport::fixture(QStringLiteral("legacy/layout2013.pla")));
+  badValue.replace("WORDWRAP = NO", "WORDWRAP = S\xCD").replace("MC=\"0\"", "MC=\"zz\"");
+  for (const QByteArray &legacy : {tooFew, badValue}) {
+    SCOPED_TRACE(legacy.size());
+    TestSupport::TempFolder dir;
+    const QString a = escriurePlafo(dir.path(QStringLiteral("a.pla")));
+    const QString b = escriurePlafo(dir.path(QStringLiteral("b.pla")));
+    const QString vell = dir.path(QStringLiteral("vell.pla"));
+    TestSupport::writeBytes(vell, legacy);
+    const QString text = TextEncoding::fromWindows1252(legacy);
+    Finestra f(dir);
+    ASSERT_TRUE(f.form->CarregarDades(a));
+    ASSERT_TRUE(f.form->CarregarDades(b));
+    esperarCarregaAcabada(*f.form);
+    ASSERT_TRUE(f.form->CarregaAcabada());
+
+    for (int opening = 0; opening < 2; ++opening) {
+      EXPECT_FALSE(f.form->CarregarDades(vell));
+      const QString now = TextEncoding::decodeUtf8OrWindows1252(TestSupport::readBytes(vell));
+      EXPECT_TRUE(now.startsWith(QStringLiteral("VOSTRIMAL"))) << now.left(200).toStdString();
+      EXPECT_FALSE(now.contains(QStringLiteral("[Menu Options 2]")));
+      EXPECT_TRUE(now.contains(QStringLiteral("CAPTION=\"Pa amb tomàquet\"")));
+      EXPECT_EQ(TextEncoding::decodeUtf8OrWindows1252(
+                    TestSupport::readBytes(dir.path(QStringLiteral("BackupOldPla/vell.pla")))),
+                text);
+      EXPECT_EQ(f.form->plafo().NomFitxerActual, b);
+      EXPECT_EQ(f.form->NomFitxerAnterior(), a);
+      EXPECT_TRUE(f.form->windowTitle().startsWith(b + QStringLiteral(" - ")));
+      esperarCarregaAcabada(*f.form);
+      EXPECT_TRUE(f.form->CarregaAcabada());
+    }
+    // The next option tick goes to the board shown, not to the legacy file.
+    const QByteArray vellBytes = TestSupport::readBytes(vell);
+    for (int tick = 0; tick < 2; ++tick) {
+      f.form->menus().run(kWordWrapItem);
+      EXPECT_EQ(TestSupport::readBytes(vell), vellBytes);
+      TPlafo shown;
+      FitxerIniPla file;
+      ASSERT_EQ(BoardFile::LlegirPla(shown, file, b), BoardFile::ReadResult::Read);
+      EXPECT_EQ(shown.WordWrap, f.form->menus().isChecked(kWordWrapItem));
+    }
+  }
+}
+
+// A board refused for its grid (22 columns) leaves the window on the board before.
+TEST(CarregarDades, ABoardRefusedForItsGridLeavesTheWindowAsItWas) {
+  TestSupport::TempFolder dir;
+  const QString a = escriurePlafo(dir.path(QStringLiteral("a.pla")));
+  const QString b = escriurePlafo(dir.path(QStringLiteral("b.pla")));
+  const QString gran = dir.path(QStringLiteral("gran.pla"));
+  TestSupport::writeBytes(gran,
+                          "\xEF\xBB\xBF[Vostrimal]\r\nName=Vostrimal\r\nAutor=Quimbort\r\n"
+                          "\r\n[Grid]\r\nColumns=22\r\nRows=2\r\n");
+  const QByteArray granBytes = TestSupport::readBytes(gran);
+  Finestra f(dir);
+  ASSERT_TRUE(f.form->CarregarDades(a));
+  ASSERT_TRUE(f.form->CarregarDades(b));
+  esperarCarregaAcabada(*f.form);
+  EXPECT_FALSE(f.form->CarregarDades(gran));
+  EXPECT_TRUE(f.form->CarregaAcabada());
+  EXPECT_EQ(f.form->plafo().NomFitxerActual, b);
+  EXPECT_EQ(f.form->NomFitxerAnterior(), a);
+  f.form->menus().run(kWordWrapItem);
+  EXPECT_EQ(TestSupport::readBytes(gran), granBytes);
+}
+
+// The board's grid font and the font dialog's are one: "Desar com..." keeps the board's.
+TEST(DesarFitxer, SaveAsKeepsTheBoardsGridFont) {
+  TestSupport::TempFolder dir;
+  const QString a = escriurePlafo(dir.path(QStringLiteral("a.pla")), 2, 2, [](TPlafo &p) {
+    p.GridFont.name = QStringLiteral("DejaVu Sans");
+    p.GridFont.size = 18;
+    p.GridFont.height = -24;
+    p.GridFont.bold = true;
+  });
+  Finestra f(dir);
+  ASSERT_TRUE(f.form->CarregarDades(a));
+  const QString copy = dir.path(QStringLiteral("copia.pla"));
+  f.form->dialegDesar = [&](const QString &) { return copy; };
+  f.form->menus().run(QStringLiteral("MenuSaveAs"));
+  TPlafo saved;
+  FitxerIniPla file;
+  ASSERT_EQ(BoardFile::LlegirPla(saved, file, copy), BoardFile::ReadResult::Read);
+  EXPECT_EQ(saved.GridFont.name, QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(saved.GridFont.size, 18);
+  EXPECT_EQ(saved.GridFont.height, -24);
+  EXPECT_TRUE(saved.GridFont.bold);
+}
+
+// Boards that cannot be, or must not be, re-encoded still read as they were written: UTF-16
+// (re-encoded by its mark) and Windows-1252 on a folder that cannot be written (read in
+// memory, the file left alone).
+TEST(CarregarDades, Utf16AndReadOnlyAnsiBoardsReadWithTheirAccents) {
+  TestSupport::TempFolder dir;
+  const QString text =
+      TextEncoding::decodeUtf8(TestSupport::readBytes(escriurePlafo(dir.path("model.pla"))));
+  Finestra f(dir);
+  for (const bool little : {true, false}) {
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+      const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+      bytes.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    const QString path = dir.path(little ? QStringLiteral("le.pla") : QStringLiteral("be.pla"));
+    TestSupport::writeBytes(path, bytes);
+    ASSERT_TRUE(f.form->CarregarDades(path));
+    EXPECT_EQ(f.form->plafo().casella(1, 1).Caption, QStringLiteral("ú"));
+    EXPECT_EQ(TestSupport::readBytes(path), "\xEF\xBB\xBF" + text.toUtf8());
+    EXPECT_EQ(TestSupport::readBytes(path + QStringLiteral(".bak")), bytes);
+  }
+
+  QDir(dir.path()).mkdir(QStringLiteral("ro"));
+  const QString ansi = escriurePlafoAnsi(dir.path(QStringLiteral("ro/ansi.pla")));
+  const QByteArray before = TestSupport::readBytes(ansi);
+  ReadOnlyFolder locked(dir.path(QStringLiteral("ro")));
+  if (!locked.effective()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+  ASSERT_TRUE(f.form->CarregarDades(ansi));
+  EXPECT_EQ(f.form->plafo().casella(1, 1).Caption, QStringLiteral("ú"));
+  EXPECT_EQ(TestSupport::readBytes(ansi), before);
+  EXPECT_TRUE(f.boxes.shown.isEmpty());
+}
+
+// No backup, no conversion: the legacy board is shown from memory, the file left as it was,
+// and the user told once why; an option ticked afterwards does not write into it either.
+TEST(CarregarDades, ALegacyBoardWithoutItsBackupIsShownButNotConverted) {
+  TestSupport::TempFolder dir;
+  const QByteArray legacy =
+      TestSupport::readBytes(TestSupport::fixture(QStringLiteral("legacy/layout2013.pla")));
+  const QString vell = dir.path(QStringLiteral("vell.pla"));
+  TestSupport::writeBytes(vell, "\xEF\xBB\xBF" + TextEncoding::fromWindows1252(legacy).toUtf8());
+  const QByteArray before = TestSupport::readBytes(vell);
+  TestSupport::writeBytes(dir.path(QStringLiteral("BackupOldPla")), "a file, not a folder");
+  Finestra f(dir);
+  ASSERT_TRUE(f.form->CarregarDades(vell));
+  EXPECT_EQ(f.form->plafo().casella(1, 2).Caption, QStringLiteral("Pa amb tomàquet"));
+  EXPECT_EQ(TestSupport::readBytes(vell), before);
+  ASSERT_EQ(f.boxes.shown.size(), 1);
+  EXPECT_TRUE(f.boxes.shown[0].contains(QStringLiteral("BackupOldPla")));
+  esperarCarregaAcabada(*f.form);
+  f.form->menus().run(kWordWrapItem);
+  f.form->menus().run(QStringLiteral("MenuCentrarcaptions"));
+  EXPECT_EQ(TestSupport::readBytes(vell), before);
+}
+
+// Special files never hang the window: a FIFO board is refused at once, a FIFO picture is a
+// cell without a picture, and a board above 64 MB is refused with a message.
+TEST(CarregarDades, SpecialFilesNeverHangTheWindow) {
+  TestSupport::TempFolder dir;
+  const QString fifo = dir.path(QStringLiteral("fifo.pla"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const QString zero = dir.path(QStringLiteral("zero.pla"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  const QString big = dir.path(QStringLiteral("big.pla"));
+  {
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(64) * 1024 * 1024 + 1));
+  }
+  const QString picture = dir.path(QStringLiteral("foto.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(picture).constData(), 0644), 0);
+  const QString board = escriurePlafo(dir.path(QStringLiteral("amb_foto.pla")), 2, 2,
+                                      [](TPlafo &p) { p.casella(1, 1).Picture = "foto.png"; });
+  Finestra f(dir);
+  for (const QString &path : {fifo, zero, big}) {
+    EXPECT_FALSE(f.form->CarregarDades(path));
+    EXPECT_TRUE(f.boxes.shown.last().startsWith(QStringLiteral("No puc obrir aquest fitxer")));
+  }
+  EXPECT_TRUE(f.boxes.shown.last().contains(QStringLiteral("64 MB")));
+  EXPECT_FALSE(QFile::exists(big + QStringLiteral(".bak")));
+  ASSERT_TRUE(f.form->CarregarDades(board));
+  EXPECT_FALSE(f.form->plafo().casella(1, 1).TeImatge);
 }
 
 }  // namespace

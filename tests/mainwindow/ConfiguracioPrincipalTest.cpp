@@ -303,4 +303,27 @@ TEST(ConfigurationFiles, OpeningRemembersTheFileAndTheBoardForTheRestart) {
   EXPECT_FALSE(f.form->isVisible());
 }
 
+// Two copies of the program on one program folder: what each changes survives the other's
+// writes and the other's shut-down.
+TEST(DesarConfiguracio, TwoRunningCopiesKeepEachOthersSettings) {
+  TestSupport::TempFolder dir;
+  {
+    Finestra first(dir);
+    first.form->DesarConfiguracio();
+  }  // a configuration exists
+  Finestra a(dir);
+  Finestra b(dir);
+  a.form->menus().run(QStringLiteral("MenuEnEscaneigFerSonarUnBeep"));
+  b.form->menus().run(QStringLiteral("MenuLlegirFitxaOnEsTrobaElMouse"));
+  a.form->menus().run(QStringLiteral("MenuSenseEscaneigVertical"));  // kept until shut-down
+  a.form->DesarConfiguracio();
+  b.form->DesarConfiguracio();
+  const IniDocument ini = llegirIni(dir.path(QStringLiteral("vostrimal.ini")));
+  const QString v = QStringLiteral("vostrimal");
+  EXPECT_EQ(ini.value(v, QStringLiteral("BEEP"), {}), QStringLiteral("SÍ"));
+  EXPECT_EQ(ini.value(v, QStringLiteral("LLEGIR LA FITXA ON ES TROBA EL MOUSE"), {}),
+            QStringLiteral("SI"));
+  EXPECT_EQ(ini.value(v, QStringLiteral("Sense Escaneig vertical"), {}), QStringLiteral("SÍ"));
+}
+
 }  // namespace
