@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/ValorsConfiguracio.h"
+#include "app/WindowMoves.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
 
@@ -14,7 +15,6 @@ enum class OpcioVisualitzacio;
 class TPanelFitxes;
 class TPanelLineaMarques;
 class TPanelVostrimal;
-class PointerButtons;
 class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 
@@ -86,8 +86,6 @@ class TFormPrincipal : public QMainWindow {
   bool NoActivable() const { return noActivable_; }
   bool FinestraBloquejada() const { return finestraBloquejada_; }
   bool PucGuardarPosicioFinestra() const { return pucGuardarPosicioFinestra_; }
-  // Where the pointer's buttons are read from (X11 by default).
-  void setPointerButtons(PointerButtons *buttons) { pointerButtons_ = buttons; }
 
   // After "Obrir fitxer configuració...": the file to copy over vostrimal.ini and the board to
   // restart with, once the message loop has ended. Empty when no restart was asked for.
@@ -142,8 +140,8 @@ class TFormPrincipal : public QMainWindow {
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  TPanelVostrimal *PanelVostrimal = nullptr;  // the board: draws the cells (a QFrame)
-  TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
+  TPanelVostrimal *PanelVostrimal = nullptr;        // the board: draws the cells (a QFrame)
+  TPanelFitxes *PanelFitxes = nullptr;              // the message bar's symbol slots
   TPanelLineaMarques *PanelLineaMarques = nullptr;  // the scanning marks in PanelLinea
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;
@@ -197,6 +195,7 @@ class TFormPrincipal : public QMainWindow {
   void closeEvent(QCloseEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -235,7 +234,10 @@ class TFormPrincipal : public QMainWindow {
   void BloquejarFinestra(bool lock);
   void ColocarFinestra(const QRect &outer);
   QRect RectangleExterior() const;
+  QMargins MarcFinestra() const;
   void AplicarColorFons(int color);
+  // The window has moved or changed size, or a request for its place should have been answered.
+  void FinestraMoguda();
   void GuardarPosicioAlFitxerPla();
 
   // TFormPrincipal_Carregar.cpp
@@ -280,8 +282,9 @@ class TFormPrincipal : public QMainWindow {
   MenuRegistry *menus_ = nullptr;
   ValorsConfiguracio valors_;
   TFormDesarIni *formDesarIni_ = nullptr;
-  PointerButtons *pointerButtons_ = nullptr;
-  std::unique_ptr<PointerButtons> x11Buttons_;
+  // The program's own moves of the window, told from the user's (see FinestraMoguda).
+  WindowMoves moviments_;
+  QTimer *TimerMovimentsFinestra = nullptr;
   bool colocantPerPrograma_ = false;
   bool finestraBloquejada_ = false;
   QRect rectBloquejat_;

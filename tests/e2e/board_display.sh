@@ -7,6 +7,7 @@ start_x
 start_vostrimal "$board"
 # The main window's title holds "VOSTRIMAL - "; the splash's is "VOSTRIMAL" alone.
 window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
+wait_splash_gone
 sleep 1
 
 i=0
@@ -19,7 +20,7 @@ for size in "" "1000 700" "640 900" "1270 560"; do
     sleep 1
   fi
   shot=$(screenshot "board_display_$i")
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
   echo "window at $X,$Y size ${WIDTH}x$HEIGHT; screenshot $shot"
   "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" ||
     fail "the board on the screen differs from its layout ($shot)"

@@ -59,6 +59,17 @@ wait_window() {
   return 1
 }
 
+# Waits until the start-up splash (the about box, kept above the other windows by the window
+# manager for its two seconds) has gone; fails after the timeout.
+wait_splash_gone() {
+  local timeout=${1:-30} i
+  for i in $(seq 1 $((timeout * 10))); do
+    xdotool search --onlyvisible --name '^VOSTRIMAL( 2 - .*)?$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the splash did not close"
+}
+
 # Presses a key in a window until the window has gone (a window that has just appeared may not
 # take keys yet); fails after the timeout.
 press_until_gone() {
