@@ -184,6 +184,17 @@ TEST(ActivacioPrincipal, LoadingABoardAppliesItsMessageMode) {
   EXPECT_FALSE(f.form->EditEscriure->isVisibleTo(f.form.get()));
 }
 
+// With the hold-in-cell item ticked a click on a cell is still a choice.
+TEST(ActivacioPrincipal, HoldInCellItemDoesNotRefuseChoices) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(escriurePlafo(f.folder.path("plafo.pla"))));
+  f.executar("MenuClicALEstarElMouseDownEnUnaCasella");
+  ASSERT_TRUE(f.marcat("MenuClicALEstarElMouseDownEnUnaCasella"));
+  f.form->PlafonsSHaClicat(1, 1);
+  f.form->PlafonsSHaClicat(2, 1);
+  EXPECT_EQ(f.form->barraMissatges()->NumFitxes(), 2);
+}
+
 TEST(ActivacioPrincipal, MessageMenusReadEraseAndDisableButtons) {
   Finestra f;
   ASSERT_TRUE(f.carregar(escriurePlafo(f.folder.path("plafo.pla"))));
