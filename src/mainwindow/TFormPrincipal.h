@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "access/SwitchHooks.h"
 #include "app/ValorsConfiguracio.h"
 #include "app/WindowMoves.h"
 #include "board/FitxerIniPla.h"
@@ -120,6 +121,13 @@ class TFormPrincipal : public QMainWindow {
   // Switches scanning on or off as the menu item, F6, the right presses and the touch menus do;
   // the item's tick follows the outcome.
   void ActivarEscaneigAutomatic();
+  // Directed scanning's switch hooks: the program's own keys and presses, seen before the
+  // controls under them while directed scanning runs.
+  void InstallarHooks();
+  void TreureHooks();
+  const SwitchHooks &hooks() const { return hooks_; }
+  // "Escaneig dirigit ...": switches the other modes off, flips the item and toggles scanning.
+  void MenuEscaneigDirigitClick();
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -261,6 +269,8 @@ class TFormPrincipal : public QMainWindow {
   bool ClicDeCasellaEnEscaneig();
   // Presses on PanelLinea and the button bar, and F6; true when the event was used.
   bool filtreEscaneig(QObject *watched, QEvent *event);
+  // The switch hooks' part of the application-wide filter; true when the event is swallowed.
+  bool filtreHooks(QObject *watched, QEvent *event);
 
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
@@ -303,5 +313,8 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<ParlaEscaneigPrincipal> parlaEscaneig_;
   std::unique_ptr<MousePointer> punter_;
   std::unique_ptr<ScanController> escaneig_;
+  SwitchHooks hooks_;
+  // The buttons whose press the hooks swallowed: their release is swallowed too.
+  Qt::MouseButtons botonsEmpassats_;
   bool sincronitzantText_ = false;
 };

@@ -260,6 +260,7 @@ bool TFormPrincipal::MostrarMenuICaption(bool escriureHandle) {
 }
 
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
+  if (filtreHooks(watched, event)) return true;
   if (filtreEscaneig(watched, event)) return true;
   if (menuAmagat_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5) {

@@ -2,7 +2,9 @@
 # The sample home board as the program draws it, checked against the layout at several window
 # sizes: frames where the layout puts them, pictures and captions inside their rectangles.
 source "$VOSTRIMAL_E2E_LIB"
-board="$VOSTRIMAL_SAMPLES/inici.pla"
+# A copy: the program stores the window's place in the board when something else moves it.
+cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
+board="$E2E_TMP/boards/inici.pla"
 start_x
 start_vostrimal "$board"
 # The main window's title holds "VOSTRIMAL - "; the splash's is "VOSTRIMAL" alone.
