@@ -205,6 +205,8 @@ class TFormPrincipal : public QMainWindow {
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // The companion switch message (_VOSTRIMAL_SWITCH, see X11Switch).
+  bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
  private:
   void crearControls();

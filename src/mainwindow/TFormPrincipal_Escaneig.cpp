@@ -21,6 +21,7 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/x11/X11MousePointer.h"
+#include "platform/x11/X11Switch.h"
 
 namespace {
 
@@ -228,6 +229,18 @@ bool TFormPrincipal::filtreHooks(QObject *watched, QEvent *event) {
     default:
       return false;
   }
+}
+
+bool TFormPrincipal::nativeEvent(const QByteArray &eventType, void *message, qintptr *result) {
+  if (X11Switch::EsMissatge(eventType, message)) {
+    // A companion program is the switch: to the front, and a click where the pointer is (on
+    // the highlighted item while scanning runs).
+    raise();
+    activateWindow();
+    X11Switch::ClicEsquerreAlPunter();
+    return true;
+  }
+  return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void TFormPrincipal::MenuDesapareixerElCursorClick() {
