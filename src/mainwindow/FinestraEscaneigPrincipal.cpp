@@ -18,6 +18,8 @@
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "speech/Parla.h"
+#include "speech/ReproduccioSo.h"
 
 namespace {
 
@@ -157,7 +159,8 @@ void FinestraEscaneigPrincipal::pintarPanells() {
 }
 
 void FinestraEscaneigPrincipal::beep() {
-  QApplication::beep();
+  // Through the sound output: the X bell is silent on most desktops.
+  form_.parla().So().Xiulet();
 }
 
 void FinestraEscaneigPrincipal::bringToFront() {
