@@ -22,6 +22,7 @@ ScanController::ScanController(ScanWindow &window, ScanSpeech &speech, MousePoin
       clock_(steadyMs) {
   Q_ASSERT(timer_);
   estat_.ProximCanviEscaneigPermes = ara();
+  proximPolsPermes_ = ara();
   connect(timer_, &QTimer::timeout, this, &ScanController::TimerEscaneigTimer);
   poll_.setSingleShot(true);
   poll_.setInterval(100);
@@ -31,6 +32,31 @@ ScanController::ScanController(ScanWindow &window, ScanSpeech &speech, MousePoin
 void ScanController::setClock(Clock clock) {
   clock_ = std::move(clock);
   estat_.ProximCanviEscaneigPermes = ara();
+  proximPolsPermes_ = ara();
+}
+
+void ScanController::ProcMouseHook(int code) {
+  const qint64 now = ara();
+  const bool massaAviat = now < proximPolsPermes_;
+  proximPolsPermes_ = now + 200;
+  if (massaAviat) return;
+  if (window_.intervalRefusa(now)) return;
+  switch (code) {
+    case 1: {
+      const QPoint p = window_.toClient(pointer_.posicio());
+      if (p.x() > window_.ampladaFinestra() / 2)
+        CanviLlocEscaneig();
+      else
+        ClickEnEscaneigAutomatic();
+      break;
+    }
+    case 2:
+      CanviLlocEscaneig();
+      break;
+    default:
+      // The arrows of linear mode are not built yet.
+      break;
+  }
 }
 
 ScanInputs ScanController::entrades() const {

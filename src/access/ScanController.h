@@ -49,6 +49,10 @@ class ScanController : public QObject {
   void CanviLlocEscaneig();
   void ClickEnEscaneigAutomatic();
   void PanelLineaClicCanviVerticalAHoritzontal();
+  // One switch event of directed scanning (SwitchHooks::Event): "1" chooses, or steps when the
+  // pointer stands on the right half of the window; "2" steps. Events closer than 200 ms, or
+  // inside the activation's minimum interval, are dropped and postpone the next one.
+  void ProcMouseHook(int code);
   void ReiniciarPosicioEscaneig() { estat_.ReiniciarPosicioEscaneig(); }
   // Scanning runs and stands on the message bar's line.
   bool ALaLiniaDelMissatge() const { return estat_.ALaLiniaDelMissatge(window_.inputs()); }
@@ -80,6 +84,7 @@ class ScanController : public QObject {
   QTimer poll_;  // polls every 100 ms while an utterance holds the tick
   Espera espera_ = Espera::Cap;
   Clock clock_;
+  qint64 proximPolsPermes_ = 0;
   ScanState estat_;
   ScanHighlight aspecte_;
 };

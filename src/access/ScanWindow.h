@@ -41,4 +41,14 @@ class ScanWindow {
   // Presses.
   virtual void bringExternalWindowToTop() = 0;  // and process pending window messages
   virtual void openCellEditor(int column, int row) = 0;
+
+  // Directed scanning's switch events. The activation's minimum interval between choices:
+  // true when an attempt at `now` comes too early (the attempt postpones the next one).
+  virtual bool intervalRefusa(qint64 now) {
+    Q_UNUSED(now);
+    return false;
+  }
+  // A point of the screen in the window's client coordinates, and the window's width.
+  virtual QPoint toClient(const QPoint &screen) const { return screen; }
+  virtual int ampladaFinestra() const { return 1 << 30; }
 };

@@ -1,5 +1,7 @@
 #include "activation/TBarraMissatges.h"
 
+#include <algorithm>
+
 #include "base/Tools.h"
 
 namespace {
@@ -19,6 +21,7 @@ TBarraMissatges::TBarraMissatges(TPlafo &plafo, QObject *parent) : QObject(paren
 bool TBarraMissatges::AfegirFitxa(const TCasella &cell, int column, int row) {
   if (Plena()) return false;
   const int n = ++numFitxes_;
+  numMarcs_ = std::max(numMarcs_, n);
   TCasella &slot = plafo_.casella(n, 0);
   slot.Read = cell.Read;
   slot.FrameCellColor = cell.FrameCellColor;
@@ -40,6 +43,7 @@ bool TBarraMissatges::EsborrarUltimaFitxa() {
 
 void TBarraMissatges::EsborrarBarraMissatges() {
   numFitxes_ = 0;
+  numMarcs_ = 0;
   for (int n = 1; n <= maxFitxes_; ++n) {
     TCasella &slot = plafo_.casella(n, 0);
     slot.Picture.clear();

@@ -35,6 +35,9 @@ class TBarraMissatges : public QObject {
 
   // --- Symbol slots ---
   int NumFitxes() const { return numFitxes_; }
+  // Slots whose frame is shown: the symbols, and erased ones until a symbol overwrites them or
+  // the whole bar is erased.
+  int NumMarcs() const { return numMarcs_; }
   int MaxFitxes() const { return maxFitxes_; }
   bool Plena() const { return numFitxes_ >= maxFitxes_; }
   // Slot n, 1..21.
@@ -115,6 +118,7 @@ class TBarraMissatges : public QObject {
 
   TPlafo &plafo_;
   int numFitxes_ = 0;
+  int numMarcs_ = 0;
   int maxFitxes_ = kMaxFitxesInicial;
   std::array<QPoint, kFitxes + 1> origen_{};
   QString text_;

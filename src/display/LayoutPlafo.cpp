@@ -78,8 +78,9 @@ LayoutPlafo CalcularGrandariaPlafons(const EntradaLayout &in, const MesuraCaptio
   }
   const int ac = out.AlcadaCasella;
 
-  // 6. Frames of the symbols now in the message bar.
-  for (int i = 0; i < numFitxes; ++i) {
+  // 6. Frames of the symbols now in the message bar, and of erased ones not yet overwritten.
+  const int numMarcs = std::clamp(in.NumMarcs, numFitxes, maxFitxes);
+  for (int i = 0; i < numMarcs; ++i) {
     CasellaLayout &slot = out.caselles[i + 1][0];
     slot.marc.rect = {sep + i * afm, 1, afm - 2 * sep, ac - 2 * sep};
     slot.marc.visible = true;

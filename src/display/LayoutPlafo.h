@@ -62,6 +62,7 @@ struct EntradaLayout {
   QSize client;
   bool barraMissatgesVisible = false;
   int NumFitxes = 0;  // symbols now in the message bar
+  int NumMarcs = 0;   // slots whose frame is shown (at least NumFitxes; erased ones keep it)
   bool barraBotonsVisible = false;
   int alcadaBarraBotons = 0;
   bool escaneigAutomatic = false;  // the row marks are placed only while scanning runs

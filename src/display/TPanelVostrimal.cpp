@@ -52,8 +52,9 @@ void TPanelVostrimal::setLlegirOpcions(std::function<void(OpcionsVisualitzacio &
   llegirOpcions_ = std::move(llegir);
 }
 
-void TPanelVostrimal::setNumFitxes(int n) {
+void TPanelVostrimal::setNumFitxes(int n, int marcs) {
   numFitxes_ = std::clamp(n, 0, TPlafo::kMaxGrid);
+  numMarcs_ = std::clamp(marcs, numFitxes_, TPlafo::kMaxGrid);
   CalcularGrandariaPlafons();
 }
 
@@ -128,6 +129,7 @@ void TPanelVostrimal::CalcularGrandariaPlafons() {
   // With the bar at height 0 the board panel would reach down over it.
   in.client = QSize(width(), height() + (barra ? barraMissatges_->height() : 0));
   in.NumFitxes = numFitxes_;
+  in.NumMarcs = numMarcs_;
   in.barraBotonsVisible = barraBotons_ && !barraBotons_->isHidden();
   in.alcadaBarraBotons = in.barraBotonsVisible ? barraBotons_->height() : 0;
   in.escaneigAutomatic = escaneig_;

@@ -33,7 +33,8 @@ class TPanelVostrimal : public QFrame {
   void setLlegirOpcions(std::function<void(OpcionsVisualitzacio &)> llegir);
 
   // The message bar's symbols and the scanning state, as the layout needs them.
-  void setNumFitxes(int n);
+  // `marcs`: slots whose frame is shown (erased symbols keep theirs until overwritten).
+  void setNumFitxes(int n, int marcs = 0);
   int NumFitxes() const { return numFitxes_; }
   void setEscaneigAutomatic(bool on);
 
@@ -94,6 +95,7 @@ class TPanelVostrimal : public QFrame {
   QWidget *barraMissatges_ = nullptr;
   QWidget *barraBotons_ = nullptr;
   int numFitxes_ = 0;
+  int numMarcs_ = 0;
   bool escaneig_ = false;
   bool enLayout_ = false;
   bool layoutPendent_ = false;

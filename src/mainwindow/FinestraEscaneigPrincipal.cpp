@@ -13,10 +13,13 @@
 #include "access/ScanController.h"
 #include "activation/Activacio.h"
 #include "activation/ActivationHost.h"
+#include "activation/GuardaClics.h"
 #include "display/ColorTColor.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "speech/Parla.h"
+#include "speech/ReproduccioSo.h"
 
 namespace {
 
@@ -156,7 +159,8 @@ void FinestraEscaneigPrincipal::pintarPanells() {
 }
 
 void FinestraEscaneigPrincipal::beep() {
-  QApplication::beep();
+  // Through the sound output: the X bell is silent on most desktops.
+  form_.parla().So().Xiulet();
 }
 
 void FinestraEscaneigPrincipal::bringToFront() {
@@ -198,6 +202,7 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
 
   if (t.defaultCursor) form_.PanelVostrimal->setCursorImatges(std::nullopt);
   if (t.hidePanelLinea) form_.PanelLinea->hide();
+  if (t.removeHooks) form_.TreureHooks();
   if (t.enableEdits) {
     form_.TextDecimesScan->setEnabled(true);
     form_.EditNumeroFitxesMissatges->setEnabled(true);
@@ -220,7 +225,21 @@ void FinestraEscaneigPrincipal::CalcularGrandariaPlafons() {
 }
 
 void FinestraEscaneigPrincipal::installHooks() {
-  // Directed scanning's switch hooks are not built yet; its switches reach the scan as clicks.
+  form_.InstallarHooks();
+}
+
+bool FinestraEscaneigPrincipal::intervalRefusa(qint64) {
+  // The interval runs on activation's clock.
+  GuardaClics &guarda = form_.activacio()->guarda();
+  return guarda.IntervalEntreClics() > 0 && guarda.MassaAviat(host_.TicksMs());
+}
+
+QPoint FinestraEscaneigPrincipal::toClient(const QPoint &screen) const {
+  return form_.mapFromGlobal(screen);
+}
+
+int FinestraEscaneigPrincipal::ampladaFinestra() const {
+  return form_.width();
 }
 
 void FinestraEscaneigPrincipal::switchOffDirectedModes() {

@@ -34,6 +34,9 @@ class FinestraEscaneigPrincipal final : public ScanWindow, public MarcsEscaneig 
   void applyToggle(const ScanToggle &toggle) override;
   void CalcularGrandariaPlafons() override;
   void installHooks() override;
+  bool intervalRefusa(qint64 now) override;
+  QPoint toClient(const QPoint &screen) const override;
+  int ampladaFinestra() const override;
   void switchOffDirectedModes() override;
 
   void bringExternalWindowToTop() override;

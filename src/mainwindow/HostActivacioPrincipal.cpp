@@ -282,15 +282,19 @@ void HostActivacioPrincipal::AfegirAlDiccionari() {
   form_.predictor().AfegirAlDiccionari();
 }
 
+// The hold-in-cell mode does not measure presses yet: until it does, every press counts as long
+// enough, so that ticking "Tablet. Clic a l'estar el mouse down en una casella durant una
+// estona" never refuses every choice.
+bool HostActivacioPrincipal::ConsumirPressioCompletada() {
+  return true;
+}
+
 // --- Not wired yet ----------------------------------------------------------------------------
 // These services belong to parts that are built separately (the pointer modes, the receiving
 // window, the guessing game, printing and the touch menus).
 // Until each is wired here it does nothing; the ones that answer a question answer "nothing
 // there".
 
-bool HostActivacioPrincipal::ConsumirPressioCompletada() {
-  return false;
-}
 bool HostActivacioPrincipal::EnviarTecla(const TCasella &) {
   return false;
 }

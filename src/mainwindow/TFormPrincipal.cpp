@@ -36,7 +36,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/x11/X11PointerButtons.h"
 #include "prediction/Predictor.h"
 #include "speech/Parla.h"
 
@@ -99,8 +98,10 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
                    QStringLiteral("NO"));
   EscriureHandleFinestra();
 
-  x11Buttons_ = std::make_unique<X11PointerButtons>();
-  pointerButtons_ = x11Buttons_.get();
+  // When a request for the window's place should have been answered (see FinestraMoguda).
+  TimerMovimentsFinestra = new QTimer(this);
+  TimerMovimentsFinestra->setSingleShot(true);
+  connect(TimerMovimentsFinestra, &QTimer::timeout, this, [this] { FinestraMoguda(); });
   // F5 restores the menu bar while it is hidden: the window sees that key before its controls.
   qApp->installEventFilter(this);
 

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "access/SwitchHooks.h"
 #include "app/ValorsConfiguracio.h"
+#include "app/WindowMoves.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
 
@@ -15,7 +17,6 @@ enum class OpcioVisualitzacio;
 class TPanelFitxes;
 class TPanelLineaMarques;
 class TPanelVostrimal;
-class PointerButtons;
 class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 class TFormEdicioPlafo;
@@ -96,8 +97,6 @@ class TFormPrincipal : public QMainWindow {
   bool NoActivable() const { return noActivable_; }
   bool FinestraBloquejada() const { return finestraBloquejada_; }
   bool PucGuardarPosicioFinestra() const { return pucGuardarPosicioFinestra_; }
-  // Where the pointer's buttons are read from (X11 by default).
-  void setPointerButtons(PointerButtons *buttons) { pointerButtons_ = buttons; }
 
   // After "Obrir fitxer configuració...": the file to copy over vostrimal.ini and the board to
   // restart with, once the message loop has ended. Empty when no restart was asked for.
@@ -149,6 +148,13 @@ class TFormPrincipal : public QMainWindow {
   // Switches scanning on or off as the menu item, F6, the right presses and the touch menus do;
   // the item's tick follows the outcome.
   void ActivarEscaneigAutomatic();
+  // Directed scanning's switch hooks: the program's own keys and presses, seen before the
+  // controls under them while directed scanning runs.
+  void InstallarHooks();
+  void TreureHooks();
+  const SwitchHooks &hooks() const { return hooks_; }
+  // "Escaneig dirigit ...": switches the other modes off, flips the item and toggles scanning.
+  void MenuEscaneigDirigitClick();
 
   // Word prediction (TFormPrincipal_Prediccio.cpp).
   Predictor &predictor() { return *predictor_; }
@@ -235,7 +241,10 @@ class TFormPrincipal : public QMainWindow {
   void closeEvent(QCloseEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // The companion switch message (_VOSTRIMAL_SWITCH, see X11Switch).
+  bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
  private:
   void crearControls();
@@ -276,7 +285,10 @@ class TFormPrincipal : public QMainWindow {
   void BloquejarFinestra(bool lock);
   void ColocarFinestra(const QRect &outer);
   QRect RectangleExterior() const;
+  QMargins MarcFinestra() const;
   void AplicarColorFons(int color);
+  // The window has moved or changed size, or a request for its place should have been answered.
+  void FinestraMoguda();
   void GuardarPosicioAlFitxerPla();
 
   // TFormPrincipal_Carregar.cpp
@@ -300,6 +312,8 @@ class TFormPrincipal : public QMainWindow {
   bool ClicDeCasellaEnEscaneig();
   // Presses on PanelLinea and the button bar, and F6; true when the event was used.
   bool filtreEscaneig(QObject *watched, QEvent *event);
+  // The switch hooks' part of the application-wide filter; true when the event is swallowed.
+  bool filtreHooks(QObject *watched, QEvent *event);
 
   // TFormPrincipal_Edicio.cpp
   void crearEdicio();
@@ -342,8 +356,9 @@ class TFormPrincipal : public QMainWindow {
   IdiomaInterficie *idioma_ = nullptr;
   ValorsConfiguracio valors_;
   TFormDesarIni *formDesarIni_ = nullptr;
-  PointerButtons *pointerButtons_ = nullptr;
-  std::unique_ptr<PointerButtons> x11Buttons_;
+  // The program's own moves of the window, told from the user's (see FinestraMoguda).
+  WindowMoves moviments_;
+  QTimer *TimerMovimentsFinestra = nullptr;
   bool colocantPerPrograma_ = false;
   bool finestraBloquejada_ = false;
   QRect rectBloquejat_;
@@ -367,5 +382,8 @@ class TFormPrincipal : public QMainWindow {
   TFormPlafoNou *formPlafoNou_ = nullptr;
   std::unique_ptr<HostPredictor> hostPredictor_;
   std::unique_ptr<Predictor> predictor_;
+  SwitchHooks hooks_;
+  // The buttons whose press the hooks swallowed: their release is swallowed too.
+  Qt::MouseButtons botonsEmpassats_;
   bool sincronitzantText_ = false;
 };

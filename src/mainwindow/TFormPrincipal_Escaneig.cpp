@@ -8,9 +8,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
+#include <chrono>
 
 #include "access/ScanController.h"
 #include "access/ScanTiming.h"
+#include "base/FitxerConfiguracio.h"
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
@@ -18,6 +21,7 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/x11/X11MousePointer.h"
+#include "platform/x11/X11Switch.h"
 
 namespace {
 
@@ -26,6 +30,52 @@ const QString kMenuDesapareixerElCursor = QStringLiteral("MenuDesapareixerElCurs
 const QString kMenuTreureElCursor = QStringLiteral("MenuTreureElCursorEnElsPlafons");
 const QString kMenuTeclaEscaneig =
     QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla");
+const QString kMenuEscaneigDirigit = QStringLiteral("MenuEscaneigDirigit");
+const QString kMenuPermetEdicio = QStringLiteral("MenuPermetEdicio");
+
+qint64 steadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The keys of directed scanning's table; `index` gets the digit's or the letter's number.
+SwitchHooks::Key teclaCommutador(const QKeyEvent &e, int &index) {
+  using K = SwitchHooks::Key;
+  const bool keypad = e.modifiers().testFlag(Qt::KeypadModifier);
+  const int key = e.key();
+  index = 0;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return K::Enter;
+    case Qt::Key_Tab:
+      return K::Tab;
+    case Qt::Key_Space:
+      return K::Espai;
+    case Qt::Key_Plus:
+      return keypad ? K::MesTeclatNumeric : K::Altra;
+    case Qt::Key_Right:
+      return K::Dreta;
+    case Qt::Key_Left:
+      return K::Esquerra;
+    case Qt::Key_Up:
+      return K::Amunt;
+    case Qt::Key_Down:
+      return K::Avall;
+    default:
+      break;
+  }
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && !keypad) {
+    index = key - Qt::Key_0;
+    return K::Digit;
+  }
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    index = key - Qt::Key_A;
+    return K::Lletra;
+  }
+  return K::Altra;
+}
 
 }  // namespace
 
@@ -42,6 +92,7 @@ void TFormPrincipal::crearEscaneig() {
   connect(escaneig_.get(), &ScanController::escaneigCanviat, this,
           [this](bool on) { menus_->setChecked(kMenuEscaneigAutomatic, on); });
   menus_->onRun(kMenuEscaneigAutomatic, [this] { MenuEscaneigAutomaticClick(); });
+  menus_->onRun(kMenuEscaneigDirigit, [this] { MenuEscaneigDirigitClick(); });
   menus_->onRun(kMenuDesapareixerElCursor, [this] { MenuDesapareixerElCursorClick(); });
 
   // Opening a main menu stops scanning ("Activitats" and the language menu do not).
@@ -91,6 +142,107 @@ void TFormPrincipal::MenuEscaneigAutomaticClick() {
   ActivarEscaneigAutomatic();
 }
 
+void TFormPrincipal::MenuEscaneigDirigitClick() {
+  // The item has flipped its tick already; the other modes go off through their own commands.
+  const bool on = menus_->isChecked(kMenuEscaneigDirigit);
+  for (const char *item : {"MenuClicALEstarElMouseDownEnUnaCasella",
+                           "MenuEscaneigAutomaticActivatAmbClicDretPremut", "MenuControlTeclat"}) {
+    const QString name = QString::fromLatin1(item);
+    if (menus_->isChecked(name)) menus_->run(name);
+  }
+  const QString efimer = QStringLiteral("Menu efimer");
+  const QString clicDret = QStringLiteral("MenuPermetEdicioClicDret");
+  if (on) {
+    const QString dwell = QStringLiteral("MenuClicAutomaticAlEstarParat");
+    if (menus_->isChecked(dwell)) menus_->run(dwell);
+    // Directed scanning takes the right button from editing, and gives it back when it ends.
+    if (menus_->isChecked(kMenuPermetEdicio)) {
+      menus_->setChecked(kMenuPermetEdicio, false);
+      config_.Escriure(efimer, clicDret, QStringLiteral("1"));
+    }
+    ActivarEscaneigAutomatic();
+  } else if (config_.Llegir(efimer, clicDret, QStringLiteral("0")) == QLatin1String("1")) {
+    menus_->setChecked(kMenuPermetEdicio, true);
+    config_.Escriure(efimer, clicDret, QStringLiteral("0"));
+  }
+}
+
+void TFormPrincipal::InstallarHooks() {
+  if (hooks_.installed()) return;
+  hooks_.install(steadyMs());
+  botonsEmpassats_ = {};
+  // Status keys for companion programs; nothing here reads them.
+  const QString seccio = QStringLiteral("LlibreriaVostrimal");
+  config_.Escriure(seccio, QStringLiteral("CLIC"), QStringLiteral("0"));
+  config_.Escriure(seccio, QStringLiteral("KEYBOARD"), QStringLiteral("0"));
+}
+
+void TFormPrincipal::TreureHooks() {
+  hooks_.remove();
+  const QString seccio = QStringLiteral("LlibreriaVostrimal");
+  config_.Escriure(seccio, QStringLiteral("KEYBOARD"), QStringLiteral("0"));
+  config_.Escriure(seccio, QStringLiteral("CLIC"), QStringLiteral("0"));
+}
+
+bool TFormPrincipal::filtreHooks(QObject *watched, QEvent *event) {
+  // Input reaches a top-level window of the program before any of its controls: taken there,
+  // it is seen once, and swallowed before the control under the pointer or the focus sees it.
+  if (!hooks_.installed() || !escaneig_ || !watched->isWindowType()) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      int index = 0;
+      const SwitchHooks::Key k = teclaCommutador(*key, index);
+      const SwitchHooks::Result r = hooks_.key(
+          k, index, event->type() == QEvent::KeyPress, key->isAutoRepeat(),
+          menus_->isChecked(QStringLiteral("MenuSenseEscaneigVertical")),
+          menus_->isChecked(QStringLiteral("MenuEnviarTeclesAFinestraExterna")), steadyMs());
+      // The jumps of linear mode are not built yet: those keys go on to the controls.
+      if (r.jump >= 0) return false;
+      if (r.event != SwitchHooks::Cap) escaneig_->ProcMouseHook(r.event);
+      return r.swallow;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      const auto *mouse = static_cast<QMouseEvent *>(event);
+      using B = SwitchHooks::Button;
+      const B button = mouse->button() == Qt::LeftButton    ? B::Esquerre
+                       : mouse->button() == Qt::RightButton ? B::Dret
+                                                            : B::Altre;
+      const int x = mapFromGlobal(mouse->globalPosition().toPoint()).x();
+      const SwitchHooks::Result r = hooks_.mousePress(button, x, width());
+      if (!r.swallow) return false;
+      botonsEmpassats_ |= mouse->button();
+      if (r.step) escaneig_->CanviLlocEscaneig();
+      if (r.event != SwitchHooks::Cap) escaneig_->ProcMouseHook(r.event);
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+      if (!botonsEmpassats_.testFlag(button)) return false;
+      botonsEmpassats_ &= ~Qt::MouseButtons(button);
+      return true;
+    }
+    case QEvent::ContextMenu:
+      return true;  // the right button is "next"
+    default:
+      return false;
+  }
+}
+
+bool TFormPrincipal::nativeEvent(const QByteArray &eventType, void *message, qintptr *result) {
+  if (X11Switch::EsMissatge(eventType, message)) {
+    // A companion program is the switch: to the front, and a click where the pointer is (on
+    // the highlighted item while scanning runs).
+    raise();
+    activateWindow();
+    X11Switch::ClicEsquerreAlPunter();
+    return true;
+  }
+  return QMainWindow::nativeEvent(eventType, message, result);
+}
+
 void TFormPrincipal::MenuDesapareixerElCursorClick() {
   if (!menus_->isChecked(kMenuDesapareixerElCursor)) return;
   // Scanning's own cursor stands in for hiding the pointer over the board.
@@ -127,11 +279,15 @@ bool TFormPrincipal::filtreEscaneig(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyRelease) {
     const auto *key = static_cast<QKeyEvent *>(event);
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (key->key() != Qt::Key_F6 || key->isAutoRepeat() || !widget || widget->window() != this)
-      return false;
+    const bool f6 = key->key() == Qt::Key_F6;
+    const bool f7 = key->key() == Qt::Key_F7;
+    if ((!f6 && !f7) || key->isAutoRepeat() || !widget || widget->window() != this) return false;
     if (escaneig_->actiu() && menus_->isChecked(kMenuTeclaEscaneig)) return false;
     escaneig_->MenuObert(ScanController::MenuPrincipal::Control);
-    ActivarEscaneigAutomatic();
+    if (f6)
+      ActivarEscaneigAutomatic();
+    else
+      menus_->run(kMenuEscaneigDirigit);  // F7: directed scanning
     return true;
   }
   return false;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -10,9 +11,12 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "activation/Activacio.h"
 #include "base/FitxerConfiguracio.h"
@@ -20,11 +24,20 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuItemTable.h"
 #include "menus/MenuRegistry.h"
-#include "platform/PointerButtons.h"
 
 namespace {
 
 const QString kOptions = QStringLiteral("Menu Options 2");
+
+// Milliseconds of a monotonic clock, for telling the window's moves apart.
+const QElapsedTimer &rellotge() {
+  static const QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock;
+}
 const QString kVostrimal = QStringLiteral("vostrimal");
 
 QSize midaPantalla() {
@@ -249,6 +262,7 @@ bool TFormPrincipal::MostrarMenuICaption(bool escriureHandle) {
 }
 
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
+  if (filtreHooks(watched, event)) return true;
   if (filtreEscaneig(watched, event)) return true;
   if (menuAmagat_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5) {
@@ -303,18 +317,36 @@ void TFormPrincipal::AplicarColorFons(int color) {
 }
 
 QRect TFormPrincipal::RectangleExterior() const {
-  return frameGeometry();
+  return geometry().marginsAdded(MarcFinestra());
+}
+
+// The window manager's frame around the window: none until the manager has framed it (Qt's
+// frame geometry is not to be trusted before then).
+QMargins TFormPrincipal::MarcFinestra() const {
+  if (!windowHandle() || !isVisible()) return {};
+  const QMargins m = windowHandle()->frameMargins();
+  return {std::max(0, m.left()), std::max(0, m.top()), std::max(0, m.right()),
+          std::max(0, m.bottom())};
 }
 
 void TFormPrincipal::ColocarFinestra(const QRect &outer) {
   const bool locked = finestraBloquejada_;
   if (locked) BloquejarFinestra(false);
   colocantPerPrograma_ = true;
-  const QSize frameExtra = frameGeometry().size() - geometry().size();
+  moviments_.asked(outer, rellotge().elapsed());
+  const QMargins frame = MarcFinestra();
+  // The size first: a window manager keeps a window it manages on the screen, and a move
+  // asked with the old (larger) size would be pulled back from the screen's edge.
+  resize(outer.size().shrunkBy(frame));
   move(outer.topLeft());
-  resize(outer.size() - frameExtra);
+  // Without a window manager the window is already there.
+  moviments_.moved(RectangleExterior(), rellotge().elapsed());
   colocantPerPrograma_ = false;
   if (locked) BloquejarFinestra(true);
+  // Under a window manager the answer comes later; look again once it should have come.
+  if (moviments_.waiting())
+    TimerMovimentsFinestra->start(
+        int(std::max<qint64>(0, moviments_.settlesAt() - rellotge().elapsed() + 50)));
 }
 
 void TFormPrincipal::SempreAlDavant(bool onTop) {
@@ -345,34 +377,55 @@ void TFormPrincipal::setNoActivable(bool value) {
 
 void TFormPrincipal::moveEvent(QMoveEvent *event) {
   QMainWindow::moveEvent(event);
-  if (finestraBloquejada_ && !colocantPerPrograma_) {
-    if (RectangleExterior().topLeft() != rectBloquejat_.topLeft())
-      QTimer::singleShot(0, this, [this] {
-        if (finestraBloquejada_) ColocarFinestra(rectBloquejat_);
-      });
-    return;
-  }
-  GuardarPosicioAlFitxerPla();
+  FinestraMoguda();
 }
 
 void TFormPrincipal::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
   emit calTornarAPosarElPlafo();
-  if (finestraBloquejada_ && !colocantPerPrograma_) {
-    if (RectangleExterior().size() != rectBloquejat_.size())
+  FinestraMoguda();
+}
+
+void TFormPrincipal::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) moviments_.shown(rellotge().elapsed());
+}
+
+void TFormPrincipal::FinestraMoguda() {
+  if (colocantPerPrograma_ || !isVisible()) return;
+  const QRect now = RectangleExterior();
+  switch (moviments_.moved(now, rellotge().elapsed())) {
+    case WindowMoves::Move::Own:
+      if (moviments_.waiting() && !TimerMovimentsFinestra->isActive())
+        TimerMovimentsFinestra->start(
+            int(std::max<qint64>(0, moviments_.settlesAt() - rellotge().elapsed() + 50)));
+      return;
+    case WindowMoves::Move::AskAgain:
       QTimer::singleShot(0, this, [this] {
-        if (finestraBloquejada_) ColocarFinestra(rectBloquejat_);
+        if (moviments_.waiting()) ColocarFinestra(moviments_.request());
       });
-    return;
+      return;
+    case WindowMoves::Move::Manager:
+      if (!finestraBloquejada_) return;
+      break;
+    case WindowMoves::Move::User:
+      if (finestraBloquejada_) break;
+      GuardarPosicioAlFitxerPla();
+      return;
   }
-  GuardarPosicioAlFitxerPla();
+  // The tablet lock puts back whatever moved the window.
+  if (now != rectBloquejat_)
+    QTimer::singleShot(0, this, [this] {
+      if (finestraBloquejada_) ColocarFinestra(rectBloquejat_);
+    });
 }
 
 void TFormPrincipal::GuardarPosicioAlFitxerPla() {
-  // Only what the user does: a drag of the caption or a border holds the left button down;
-  // loads forbid storing while they place the window.
+  // Only what the user did (FinestraMoguda tells it from the program's own moves, which a
+  // window manager answers later, as it answers a drag after the button's release); loads
+  // forbid storing while they place the window.
   if (colocantPerPrograma_ || !pucGuardarPosicioFinestra_ || plafo_.NomFitxerActual.isEmpty() ||
-      !isVisible() || !pointerButtons_ || !pointerButtons_->leftDown())
+      !isVisible())
     return;
   if (!fitxerPla_.ObrirFitxerPla(plafo_.NomFitxerActual)) return;
   const QRect r = RectangleExterior();

@@ -75,11 +75,11 @@ void TFormPrincipal::connectarBarraIClics() {
                                   imatges.midaPropia(column, row));
             else
               imatges.buidar(n, 0);
-            PanelVostrimal->setNumFitxes(barraMissatges_->NumFitxes());
+            PanelVostrimal->setNumFitxes(barraMissatges_->NumFitxes(), barraMissatges_->NumMarcs());
           });
   connect(barraMissatges_.get(), &TBarraMissatges::fitxaEsborrada, this, [this, &imatges](int n) {
     imatges.buidar(n, 0);
-    PanelVostrimal->setNumFitxes(barraMissatges_->NumFitxes());
+    PanelVostrimal->setNumFitxes(barraMissatges_->NumFitxes(), barraMissatges_->NumMarcs());
   });
   connect(barraMissatges_.get(), &TBarraMissatges::barraBuidada, this, [this, &imatges] {
     for (int n = 1; n <= TBarraMissatges::kFitxes; ++n) imatges.buidar(n, 0);

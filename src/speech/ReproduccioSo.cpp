@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,7 +32,21 @@ constexpr int kDefaultSoundRate = 22050;
 }  // namespace
 
 ReproduccioSo::ReproduccioSo(AudioOutput &output)
-    : wave_(output, "wave"), media_(output, "media") {}
+    : wave_(output, "wave"), media_(output, "media"), beep_(output, "beep") {}
+
+void ReproduccioSo::Xiulet() {
+  // 880 Hz for a tenth of a second, with short ramps so that it does not click.
+  const int frames = kDefaultSoundRate / 10;
+  const int ramp = kDefaultSoundRate / 200;
+  std::vector<int16_t> samples(static_cast<std::size_t>(frames));
+  const double pi = std::acos(-1.0);
+  for (int i = 0; i < frames; ++i) {
+    const double envelope = std::min({1.0, double(i) / ramp, double(frames - 1 - i) / ramp});
+    samples[static_cast<std::size_t>(i)] = static_cast<int16_t>(
+        8000.0 * envelope * std::sin(2.0 * pi * 880.0 * i / kDefaultSoundRate));
+  }
+  beep_.playSamples(std::move(samples), AudioFormat{kDefaultSoundRate, 1});
+}
 
 bool ReproduccioSo::EsWav(const QString &text) {
   return text.size() > 3 && Tools::MajusculesAscii(text.right(4)) == QLatin1String(".WAV");

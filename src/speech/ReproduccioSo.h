@@ -31,6 +31,11 @@ class ReproduccioSo {
   // Both channels stop.
   void AturarSo();
 
+  // A short beep on a channel of its own (scanning's step, the pointer modes' signals): heard
+  // on any desktop, unlike the X bell, and never cutting a cell's sound.
+  void Xiulet();
+  bool XiuletSonant() const { return beep_.playing(); }
+
   bool WaveSonant() const { return wave_.playing(); }
   bool MediaSonant() const { return media_.playing(); }
 
@@ -40,4 +45,5 @@ class ReproduccioSo {
  private:
   SoundChannel wave_;
   SoundChannel media_;
+  SoundChannel beep_;
 };

@@ -27,6 +27,10 @@ const Entry kCommands[] = {
      "                      (unwritable, no copy), 2 not a board, 3 grid outside 1..21,\n"
      "                      4 a legacy board refused (not converted)",
      toolConvert},
+    {"switch",
+     "switch              click as a switch in the running program (the window named in its\n"
+     "                      configuration); exit 1 when no window is known or it is gone",
+     toolSwitch},
 };
 
 int usage() {

@@ -2,7 +2,9 @@
 # The sample home board as the program draws it, checked against the layout at several window
 # sizes: frames where the layout puts them, pictures and captions inside their rectangles.
 source "$VOSTRIMAL_E2E_LIB"
-board="$VOSTRIMAL_SAMPLES/inici.pla"
+# A copy: the program stores the window's place in the board when something else moves it.
+cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
+board="$E2E_TMP/boards/inici.pla"
 start_x
 start_vostrimal "$board"
 # The main window's title holds "VOSTRIMAL - "; the splash's is "VOSTRIMAL" alone.
@@ -20,7 +22,7 @@ for size in "" "1000 700" "640 900" "1270 560"; do
     sleep 1
   fi
   shot=$(screenshot "board_display_$i")
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
   echo "window at $X,$Y size ${WIDTH}x$HEIGHT; screenshot $shot"
   "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" ||
     fail "the board on the screen differs from its layout ($shot)"

@@ -167,9 +167,10 @@ int main(int argc, char **argv) {
                box.x(), box.y());
     }
   }
-  // The message bar: one row high, under the board; empty, or holding the first cells.
+  // The message bar: one row high, at the bottom of the window (the board panel above it keeps
+  // what the division into rows leaves over); empty, or holding the first cells.
   if (plafo.ShowMessageBar) {
-    const int top = plafo.Rows * l.AlcadaCasella;
+    const int top = in.client.height() - l.alcadaBarraMissatges;
     auto bar = [&](int x, int y) { return px(x, top + y); };
     if (symbols == 0) {
       for (int x = 2; x < in.client.width() - 2; x += 7)

@@ -59,13 +59,13 @@ wait_window() {
   return 1
 }
 
-# Waits until the two-second start-up splash (titled "VOSTRIMAL", then "VOSTRIMAL 2 - " and the
-# system's version) has closed: it stands
-# above the board, and a start-up that waits for nothing shows the board before it closes.
-# A search that races with a window being unmapped finds nothing, so two in a row must agree.
+# Waits until the two-second start-up splash (the about box, titled "VOSTRIMAL", then
+# "VOSTRIMAL 2 - " and the system's version) has closed: the window manager keeps it above the
+# board for its two seconds. A search that races with a window being unmapped finds nothing, so
+# two in a row must agree. Fails after the timeout.
 wait_splash_gone() {
-  local i gone=0
-  for i in $(seq 1 100); do
+  local timeout=${1:-30} i gone=0
+  for i in $(seq 1 $((timeout * 5))); do
     if xdotool search --onlyvisible --name '^VOSTRIMAL($| 2 - )' >/dev/null 2>&1; then
       gone=0
     else

@@ -9,12 +9,12 @@ e2e_start_program "$E2E_TMP/boards/inici.pla"
 win=$(e2e_wait_window "inici.pla")
 sleep 1
 
-# 75 pixels below the window's top lies the button bar under the menu bar (grey), or the
+# 75 pixels below the top of the window's own area lies the button bar under the menu bar (grey), or the
 # board (white) once the menu bar is gone. Each F5 reloads the board, which places the window.
 probe() {
   local id x y
   id=$(e2e_wait_window "inici.pla")
-  read -r x y < <(e2e_position "$id")
+  read -r x y < <(e2e_client_position "$id")
   e2e_pixel "$1" $((x + 300)) $((y + 75))
 }
 # Waits up to 10 s for the probe to be white ($2 = yes) or not.

@@ -24,7 +24,7 @@ check() {
   local name=$1 shot
   shift
   shot=$(screenshot "$name")
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
   "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT" "${@:2}" \
     >"$E2E_TMP/check.txt" 2>&1
 }

@@ -5,7 +5,9 @@
 # message. Every press is a plain click at the pointer, which the scan puts on the highlighted
 # item, as a switch interface makes it. The program's message log shows what was chosen.
 source "$VOSTRIMAL_E2E_LIB"
-board="$VOSTRIMAL_SAMPLES/inici.pla"
+# A copy: the program stores the window's place in the board when something else moves it.
+cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
+board="$E2E_TMP/boards/inici.pla"
 export VOSTRIMAL_HOME=$E2E_TMP/home
 mkdir -p "$VOSTRIMAL_HOME"
 # The first voice is taken as chosen, so that no speech window covers the board.

@@ -7,13 +7,12 @@ printf '[vostrimal]\r\nMenuNiTeMenees=SI\r\n\r\n[Posicio Finestra]\r\nLeft=300\r
   >"$VOSTRIMAL_HOME/vostrimal.ini"
 e2e_start_program "$E2E_TMP/boards/inici.pla"
 win=$(e2e_wait_window "inici.pla")
-sleep 1
-read -r x y < <(e2e_position "$win")
+read -r x y < <(e2e_wait_position "$win" "300 200")
 [ "$x $y" = "300 200" ] || e2e_fail "window starts at $x $y, expected 300 200"
 
 xdotool windowmove "$win" 700 500
 sleep 1
-read -r x y < <(e2e_position "$win")
+read -r x y < <(e2e_wait_position "$win" "300 200")
 [ "$x $y" = "300 200" ] || e2e_fail "the locked window moved to $x $y"
 xdotool windowsize "$win" 400 300
 sleep 1

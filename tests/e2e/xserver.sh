@@ -65,3 +65,22 @@ close_speech_window() {
     sleep 0.2
   done
 }
+
+# Where a window's own area lies on the screen: "X Y WIDTH HEIGHT". (xdotool's getwindowgeometry
+# adds the offset inside the window manager's frame twice, so xwininfo's absolute corner is used.)
+window_client_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+    END {print x, y, w, h}'
+}
+
+# The window with the window manager's frame around it, as the program stores and places it:
+# "X Y WIDTH HEIGHT". The frame's sides come from _NET_FRAME_EXTENTS (none without a frame).
+window_outer_geometry() {
+  local x y w h left=0 right=0 top=0 bottom=0 extents
+  read -r x y w h < <(window_client_geometry "$1")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+  [ -n "$extents" ] && read -r left right top bottom <<<"$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}

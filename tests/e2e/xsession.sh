@@ -58,14 +58,19 @@ e2e_wait_window() {
   return 1
 }
 
-# "X Y" of a window.
+# "X Y" of a window with its frame: the place the program stores and restores.
 e2e_position() {
-  xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'
+  window_outer_geometry "$1" | cut -d' ' -f1,2
 }
 
-# "W H" of a window.
+# "W H" of a window with its frame.
 e2e_size() {
-  xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'
+  window_outer_geometry "$1" | cut -d' ' -f3,4
+}
+
+# "X Y" of the window's own area (inside the frame), for looking at what the program draws.
+e2e_client_position() {
+  window_client_geometry "$1" | cut -d' ' -f1,2
 }
 
 # Saves a screenshot of the whole screen as $1.png in the test's build folder and prints the

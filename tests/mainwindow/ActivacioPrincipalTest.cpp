@@ -184,6 +184,44 @@ TEST(ActivacioPrincipal, LoadingABoardAppliesItsMessageMode) {
   EXPECT_FALSE(f.form->EditEscriure->isVisibleTo(f.form.get()));
 }
 
+// With the hold-in-cell item ticked a click on a cell is still a choice.
+TEST(ActivacioPrincipal, HoldInCellItemDoesNotRefuseChoices) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(escriurePlafo(f.folder.path("plafo.pla"))));
+  f.executar("MenuClicALEstarElMouseDownEnUnaCasella");
+  ASSERT_TRUE(f.marcat("MenuClicALEstarElMouseDownEnUnaCasella"));
+  f.form->PlafonsSHaClicat(1, 1);
+  f.form->PlafonsSHaClicat(2, 1);
+  EXPECT_EQ(f.form->barraMissatges()->NumFitxes(), 2);
+}
+
+// Erasing the last symbol clears its picture and caption; its frame stays on the bar and its
+// reading stays stored until another symbol overwrites the slot. Erasing everything hides it.
+TEST(ActivacioPrincipal, ErasedSlotKeepsItsFrameAndReadingUntilOverwritten) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(escriurePlafo(f.folder.path("plafo.pla"))));
+  const auto marc = [&](int n) { return f.form->PanelVostrimal->layout().caselles[n][0].marc; };
+  f.form->PlafonsSHaClicat(1, 1);
+  f.form->PlafonsSHaClicat(2, 1);
+  f.executar("MenuEsborrarUltim");
+  EXPECT_EQ(f.form->barraMissatges()->NumFitxes(), 1);
+  EXPECT_TRUE(marc(2).visible);
+  EXPECT_TRUE(f.form->plafo().casella(2, 0).Caption.isEmpty());
+  EXPECT_EQ(f.form->plafo().casella(2, 0).Read, QString::fromUtf8("llegir adéu"));
+  f.executar("MenuEsborrarUltim");
+  EXPECT_TRUE(marc(1).visible);
+  EXPECT_TRUE(marc(2).visible);
+
+  f.form->PlafonsSHaClicat(3, 1);
+  EXPECT_EQ(f.form->plafo().casella(1, 0).Read, QString::fromUtf8("llegir sí"));
+  EXPECT_TRUE(marc(2).visible);
+  EXPECT_FALSE(marc(3).visible);
+
+  f.executar("MenuEsborrarMissatge");
+  EXPECT_FALSE(marc(1).visible);
+  EXPECT_FALSE(marc(2).visible);
+}
+
 TEST(ActivacioPrincipal, MessageMenusReadEraseAndDisableButtons) {
   Finestra f;
   ASSERT_TRUE(f.carregar(escriurePlafo(f.folder.path("plafo.pla"))));

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,17 +19,9 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuItemTable.h"
 #include "menus/MenuRegistry.h"
-#include "platform/PointerButtons.h"
 #include "platform/RecordingMessageBoxes.h"
 
 namespace {
-
-// The pointer's left button, as the test sets it.
-class FixedButtons final : public PointerButtons {
- public:
-  bool leftDown() const override { return down; }
-  bool down = false;
-};
 
 IniDocument llegirIni(const QString &path) {
   return IniDocument::parse(TextEncoding::decodeUtf8OrWindows1252(TestSupport::readBytes(path)));
@@ -50,11 +43,9 @@ struct Finestra {
   explicit Finestra(const TestSupport::TempFolder &dir) {
     config.Obrir(dir.path(QStringLiteral("vostrimal.ini")));
     form = std::make_unique<TFormPrincipal>(config, dir.path() + u'/');
-    form->setPointerButtons(&buttons);
   }
   RecordingMessageBoxes boxes;
   FitxerConfiguracio config;
-  FixedButtons buttons;
   std::unique_ptr<TFormPrincipal> form;
 };
 
@@ -184,28 +175,35 @@ TEST(BoardOptions, WithoutABoardOnlyTheTickChanges) {
   EXPECT_FALSE(f.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-TEST(WindowPosition, DraggingStoresItMovingByProgramDoesNot) {
+// Under a window manager a drag reaches the program after the button's release: any move the
+// program did not make is the user's and is stored; the program's own placing is not.
+TEST(WindowPosition, MovesFromOutsideAreStoredTheProgramsOwnAreNot) {
   TestSupport::TempFolder dir;
   const QString board = escriurePlafo(dir, QStringLiteral("plafo.pla"));
   Finestra f(dir);
   f.form->show();
   ASSERT_TRUE(f.form->CarregarDades(board));
-  QApplication::processEvents();
-  const QString original = QString::fromUtf8(TestSupport::readBytes(board));
+  // Past the time in which a window just shown is the window manager's to place.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 1700) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  const auto position = [&] {
+    const IniDocument doc = llegirIni(board);
+    return QStringList{doc.value(QStringLiteral("Position"), QStringLiteral("Left"), {}),
+                       doc.value(QStringLiteral("Position"), QStringLiteral("Top"), {})};
+  };
+  const QStringList stored = position();
 
-  f.buttons.down = false;
-  f.form->move(40, 50);
+  // A position item places the window by the program's hand.
+  f.form->menus().run(QStringLiteral("MenuPositionBottomRight"));
   QApplication::processEvents();
-  EXPECT_EQ(QString::fromUtf8(TestSupport::readBytes(board)), original);
+  EXPECT_EQ(position(), stored);
 
-  f.buttons.down = true;
   f.form->move(60, 70);
   QApplication::processEvents();
-  const IniDocument doc = llegirIni(board);
-  EXPECT_EQ(doc.value(QStringLiteral("Position"), QStringLiteral("Left"), {}),
-            QString::number(f.form->frameGeometry().left()));
-  EXPECT_EQ(doc.value(QStringLiteral("Position"), QStringLiteral("Top"), {}),
-            QString::number(f.form->frameGeometry().top()));
+  EXPECT_EQ(position(), (QStringList{QString::number(f.form->frameGeometry().left()),
+                                     QString::number(f.form->frameGeometry().top())}));
+  EXPECT_NE(position(), stored);
 }
 
 TEST(WindowPosition, TabletLockPutsTheWindowBack) {

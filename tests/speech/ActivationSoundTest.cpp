@@ -108,6 +108,19 @@ TEST_F(ChoosingSoundCells, AWavCellBlocksUntilItsSoundHasEnded) {
   EXPECT_NEAR(SoundFiles::read(played[0]).seconds(), 0.6, 0.01);
 }
 
+// The beep has a channel of its own: it is recorded by the sink and leaves a cell's sound
+// playing.
+TEST_F(ChoosingSoundCells, TheBeepGoesThroughTheSoundOutput) {
+  choose(1, u"hola.wav"_s, u"<ORLUNE_REPOSAR>"_s);
+  parla->So().Xiulet();
+  EXPECT_TRUE(parla->So().WaveSonant());
+  while (parla->So().XiuletSonant()) Tools::EsperarMs(10);
+  const QStringList beeps = files(u"beep"_s);
+  ASSERT_EQ(beeps.size(), 1);
+  EXPECT_NEAR(SoundFiles::read(beeps[0]).seconds(), 0.1, 0.01);
+  parla->AturarSo();
+}
+
 TEST_F(ChoosingSoundCells, TheRestTokenDoesNotWait) {
   choose(1, u"hola.wav"_s, u"<ORLUNE_REPOSAR>"_s);
   EXPECT_TRUE(parla->So().WaveSonant());
