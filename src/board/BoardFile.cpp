@@ -2,12 +2,16 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <cstdio>
 
+#include "base/AtomicWrite.h"
 #include "base/Identity.h"
 #include "base/Tools.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
 #include "platform/MessageBoxes.h"
+
+using namespace Qt::StringLiterals;
 
 namespace BoardFile {
 namespace {
@@ -109,88 +113,144 @@ ReadResult LlegirPla(TPlafo &plafo, FitxerIniPla &f, const QString &path) {
   return ReadResult::Read;
 }
 
+namespace {
+
+// The file's text built in one pass: the sections and keys are fixed and distinct, so no key
+// is ever looked up; values go through the same one-line rule as every key write.
+class TextWriter {
+ public:
+  explicit TextWriter(qsizetype reserve) { out_.reserve(reserve); }
+
+  void section(QStringView name) {
+    if (!out_.isEmpty()) out_ += u"\r\n";
+    out_ += u'[';
+    out_ += name;
+    out_ += u"]\r\n";
+  }
+  void text(QLatin1StringView key, const QString &value) {
+    out_ += key;
+    out_ += u'=';
+    out_ += FitxerIniPla::valorEnUnaLinia(value);
+    out_ += u"\r\n";
+  }
+  void quoted(QLatin1StringView key, const QString &value) {
+    out_ += key;
+    out_ += u"=\"";
+    out_ += FitxerIniPla::valorEnUnaLinia(value);
+    out_ += u"\"\r\n";
+  }
+  void integer(QLatin1StringView key, int value) {
+    out_ += key;
+    out_ += u'=';
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", value);
+    out_ += QLatin1StringView(digits, n);
+    out_ += u"\r\n";
+  }
+  void boolean(QLatin1StringView key, bool value) {
+    out_ += key;
+    out_ += value ? u"=1\r\n" : u"=0\r\n";
+  }
+  QByteArray bytes() {
+    if (!out_.isEmpty()) out_ += u"\r\n";
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes += out_.toUtf8();
+    return bytes;
+  }
+
+ private:
+  QString out_;
+};
+
+}  // namespace
+
+QByteArray TextPla(const TPlafo &plafo) {
+  const int count = plafo.Columns * plafo.Rows;
+  TextWriter w(2048 + qsizetype(count) * 400);
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale locale = QLocale::system();
+  w.section(kProduct);
+  w.text("Name"_L1, kProduct);
+  w.text("Autor"_L1, QStringLiteral("Quimbort"));
+  w.text("Web"_L1, Identity::WebAddress());
+  w.text("Version"_L1, Identity::VersionNumber());
+  w.text("Date"_L1, Identity::ReleaseDate());
+  w.text("Compiler"_L1, Identity::CompilerText());
+  w.text("Date .pla"_L1, locale.toString(now.date(), QLocale::ShortFormat));
+  w.text("Time .pla"_L1, locale.toString(now.time(), QLocale::LongFormat));
+
+  w.section(kPosition);
+  w.integer("Left"_L1, plafo.Left);
+  w.integer("Top"_L1, plafo.Top);
+  w.integer("Width"_L1, plafo.Width);
+  w.integer("Height"_L1, plafo.Height);
+
+  w.section(kGrid);
+  w.integer("Columns"_L1, plafo.Columns);
+  w.integer("Rows"_L1, plafo.Rows);
+  w.integer("Frame Color"_L1, plafo.FrameColor);
+
+  const CellFont &g = plafo.GridFont;
+  w.section(kGridFont);
+  w.integer("Charset"_L1, g.charset);
+  w.integer("Color"_L1, g.color);
+  w.integer("Height"_L1, g.height);
+  w.text("Name"_L1, g.name);
+  w.integer("Size"_L1, g.size);
+  w.boolean("fsBold"_L1, g.bold);
+  w.boolean("fsItalic"_L1, g.italic);
+  w.boolean("fsUnderline"_L1, g.underline);
+  w.boolean("fsStrikeOut"_L1, g.strikeOut);
+
+  w.section(kOptions);
+  w.boolean("Center Captions"_L1, plafo.CenterCaptions);
+  w.boolean("WordWrap"_L1, plafo.WordWrap);
+  w.boolean("Show Button Bar"_L1, plafo.ShowButtonBar);
+  w.boolean("Show Message Bar"_L1, plafo.ShowMessageBar);
+  w.boolean("Write only letters or words"_L1, plafo.WriteOnlyLettersOrWords);
+  w.boolean("MenuEscriureTextALlegir"_L1, plafo.MenuEscriureTextALlegir);
+  w.boolean("Always visible"_L1, plafo.AlwaysVisible);
+  w.boolean("Send to extern window"_L1, plafo.SendToExternWindow);
+  w.boolean("MenuPlaForcingBeOnTop"_L1, plafo.MenuPlaForcingBeOnTop);
+  w.integer("MenuPlaPosition"_L1, plafo.MenuPlaPosition);
+
+  char name[16];
+  for (int n = 1; n <= count; ++n) {
+    const TCasella &cell = plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
+                                         TPlafo::FilaDeNumero(n, plafo.Columns));
+    w.section(QString(QLatin1StringView(name, std::snprintf(name, sizeof name, "Cell %d", n))));
+    QString caption = cell.Caption;
+    caption.replace(u'\r', u'|');
+    w.text("Picture"_L1, cell.Picture);
+    w.quoted("Caption"_L1, caption);
+    w.quoted("Read"_L1, Tools::TreureFinsA(cell.Read));
+    w.text("Link"_L1, cell.Link);
+    w.text("Special Function"_L1, cell.SpecialFunction);
+    w.integer("Frame cell color"_L1, cell.FrameCellColor);
+    w.integer("Font Charset"_L1, cell.Font.charset);
+    w.integer("Font Color"_L1, cell.Font.color);
+    w.integer("Font Height"_L1, cell.Font.height);
+    w.text("Font Name"_L1, cell.Font.name);
+    w.integer("Font Size"_L1, cell.Font.size);
+    w.boolean("Font fsBold"_L1, cell.Font.bold);
+    w.boolean("Font fsItalic"_L1, cell.Font.italic);
+    w.boolean("Font fsUnderline"_L1, cell.Font.underline);
+    w.boolean("Font sStrikeOut"_L1, cell.Font.strikeOut);
+    w.text("Visible"_L1, cell.Visible);
+  }
+  return w.bytes();
+}
+
 bool EscriurePla(const TPlafo &plafo, FitxerIniPla &f, const QString &path) {
   if (plafo.Carregant) {
     MessageBoxes::current().Informacio(
         QStringLiteral("Vull desar quan encara no he obert el fitxer anterior"));
     return false;
   }
-  // The old file stays in place until the new one is complete; the rename replaces it.
+  // One board file open at a time, as for every other write; the old file stays in place
+  // until the new one is complete, and the rename replaces it.
   if (!f.ObrirFitxerPlaBuit(path)) return false;
-  FitxerIniPla::Batch batch(f);
-
-  const QDateTime now = QDateTime::currentDateTime();
-  const QLocale locale = QLocale::system();
-  f.EscriureText(kProduct, QStringLiteral("Name"), kProduct);
-  f.EscriureText(kProduct, QStringLiteral("Autor"), QStringLiteral("Quimbort"));
-  f.EscriureText(kProduct, QStringLiteral("Web"), Identity::WebAddress());
-  f.EscriureText(kProduct, QStringLiteral("Version"), Identity::VersionNumber());
-  f.EscriureText(kProduct, QStringLiteral("Date"), Identity::ReleaseDate());
-  f.EscriureText(kProduct, QStringLiteral("Compiler"), Identity::CompilerText());
-  f.EscriureText(kProduct, QStringLiteral("Date .pla"),
-                 locale.toString(now.date(), QLocale::ShortFormat));
-  f.EscriureText(kProduct, QStringLiteral("Time .pla"),
-                 locale.toString(now.time(), QLocale::LongFormat));
-
-  f.EscriureEnter(kPosition, QStringLiteral("Left"), plafo.Left);
-  f.EscriureEnter(kPosition, QStringLiteral("Top"), plafo.Top);
-  f.EscriureEnter(kPosition, QStringLiteral("Width"), plafo.Width);
-  f.EscriureEnter(kPosition, QStringLiteral("Height"), plafo.Height);
-
-  f.EscriureEnter(kGrid, QStringLiteral("Columns"), plafo.Columns);
-  f.EscriureEnter(kGrid, QStringLiteral("Rows"), plafo.Rows);
-  f.EscriureEnter(kGrid, QStringLiteral("Frame Color"), plafo.FrameColor);
-
-  const CellFont &g = plafo.GridFont;
-  f.EscriureEnter(kGridFont, QStringLiteral("Charset"), g.charset);
-  f.EscriureEnter(kGridFont, QStringLiteral("Color"), g.color);
-  f.EscriureEnter(kGridFont, QStringLiteral("Height"), g.height);
-  f.EscriureText(kGridFont, QStringLiteral("Name"), g.name);
-  f.EscriureEnter(kGridFont, QStringLiteral("Size"), g.size);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsBold"), g.bold);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsItalic"), g.italic);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsUnderline"), g.underline);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsStrikeOut"), g.strikeOut);
-
-  f.EscriureBoolea(kOptions, QStringLiteral("Center Captions"), plafo.CenterCaptions);
-  f.EscriureBoolea(kOptions, QStringLiteral("WordWrap"), plafo.WordWrap);
-  f.EscriureBoolea(kOptions, QStringLiteral("Show Button Bar"), plafo.ShowButtonBar);
-  f.EscriureBoolea(kOptions, QStringLiteral("Show Message Bar"), plafo.ShowMessageBar);
-  f.EscriureBoolea(kOptions, QStringLiteral("Write only letters or words"),
-                   plafo.WriteOnlyLettersOrWords);
-  f.EscriureBoolea(kOptions, QStringLiteral("MenuEscriureTextALlegir"),
-                   plafo.MenuEscriureTextALlegir);
-  f.EscriureBoolea(kOptions, QStringLiteral("Always visible"), plafo.AlwaysVisible);
-  f.EscriureBoolea(kOptions, QStringLiteral("Send to extern window"), plafo.SendToExternWindow);
-  f.EscriureBoolea(kOptions, QStringLiteral("MenuPlaForcingBeOnTop"), plafo.MenuPlaForcingBeOnTop);
-  f.EscriureEnter(kOptions, QStringLiteral("MenuPlaPosition"), plafo.MenuPlaPosition);
-
-  const int count = plafo.Columns * plafo.Rows;
-  for (int n = 1; n <= count; ++n) {
-    const TCasella &cell = plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
-                                         TPlafo::FilaDeNumero(n, plafo.Columns));
-    const QString s = cellSection(n);
-    QString caption = cell.Caption;
-    caption.replace(u'\r', u'|');
-    f.EscriureText(s, QStringLiteral("Picture"), cell.Picture);
-    f.EscriureText(s, QStringLiteral("Caption"), u'"' + caption + u'"');
-    f.EscriureText(s, QStringLiteral("Read"), u'"' + Tools::TreureFinsA(cell.Read) + u'"');
-    f.EscriureText(s, QStringLiteral("Link"), cell.Link);
-    f.EscriureText(s, QStringLiteral("Special Function"), cell.SpecialFunction);
-    f.EscriureEnter(s, QStringLiteral("Frame cell color"), cell.FrameCellColor);
-    f.EscriureEnter(s, QStringLiteral("Font Charset"), cell.Font.charset);
-    f.EscriureEnter(s, QStringLiteral("Font Color"), cell.Font.color);
-    f.EscriureEnter(s, QStringLiteral("Font Height"), cell.Font.height);
-    f.EscriureText(s, QStringLiteral("Font Name"), cell.Font.name);
-    f.EscriureEnter(s, QStringLiteral("Font Size"), cell.Font.size);
-    f.EscriureBoolea(s, QStringLiteral("Font fsBold"), cell.Font.bold);
-    f.EscriureBoolea(s, QStringLiteral("Font fsItalic"), cell.Font.italic);
-    f.EscriureBoolea(s, QStringLiteral("Font fsUnderline"), cell.Font.underline);
-    f.EscriureBoolea(s, QStringLiteral("Font sStrikeOut"), cell.Font.strikeOut);
-    f.EscriureText(s, QStringLiteral("Visible"), cell.Visible);
-  }
-
-  const bool written = batch.commit();
+  const bool written = AtomicWrite::replaceFile(path, TextPla(plafo));
   f.TancarFitxerPla();
   return written;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class FitxerIniPla;
@@ -24,5 +25,9 @@ ReadResult LlegirPla(TPlafo &plafo, FitxerIniPla &file, const QString &path);
 // (`Carregant`) it shows "Vull desar quan encara no he obert el fitxer anterior" and writes
 // nothing. False when nothing was written.
 bool EscriurePla(const TPlafo &plafo, FitxerIniPla &file, const QString &path);
+
+// The bytes `EscriurePla` writes: the byte-order mark, then the sections in the file's order,
+// CR LF line ends and one empty line after each section.
+QByteArray TextPla(const TPlafo &plafo);
 
 }  // namespace BoardFile
