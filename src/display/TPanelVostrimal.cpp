@@ -1,5 +1,7 @@
 #include "display/TPanelVostrimal.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "board/FileNames.h"
+#include "display/CacheImatges.h"
 #include "display/CarregadorImatges.h"
 #include "display/ImatgesInici.h"
 #include "display/PintorPlafo.h"
@@ -102,7 +105,26 @@ void TPanelVostrimal::CarregarImatges(const QString &directori) {
       cells.emplace_back(c, r);
     }
   }
-  std::vector<ImatgeCarregada> loaded = CarregadorImatges::carregar(paths, carrega);
+
+  // The pictures are decoded on other threads while this one keeps the window painted. A load
+  // that takes long shows the frames and captions first, then how far it has got; input is
+  // held back until the load ends, so nothing can choose a cell of a board half loaded.
+  QElapsedTimer rellotge;
+  rellotge.start();
+  CarregadorImatges::Encarrec encarrec;
+  encarrec.cache = &CacheImatges::compartida();
+  encarrec.mentreEspera = [this, &rellotge](int fetes, int total) {
+    if (rellotge.elapsed() < kMsAbansDelProgres) return;
+    if (!progres_) CalcularGrandariaPlafons();  // no pictures yet: frames and captions
+    progres_ = std::pair(fetes, total);
+    update();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  std::vector<ImatgeCarregada> loaded = CarregadorImatges::carregar(paths, carrega, encarrec);
+  if (progres_) {
+    progres_.reset();
+    update();
+  }
   for (size_t i = 0; i < loaded.size(); ++i) {
     const auto [c, r] = cells[i];
     plafo_.casella(c, r).TeImatge = loaded[i].ok;
@@ -187,6 +209,15 @@ void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
   PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
                            devicePixelRatioF(), marcs_);
+  if (progres_ && progres_->second > 0) {
+    // A bar along the bottom edge, in the system's highlight colour over its base colour.
+    const int h = std::max(6, height() / 60);
+    const QRect barra(0, height() - h, width(), h);
+    p.fillRect(barra, palette().color(QPalette::Base));
+    p.fillRect(QRect(barra.topLeft(),
+                     QSize(int(qint64(barra.width()) * progres_->first / progres_->second), h)),
+               palette().color(QPalette::Highlight));
+  }
 }
 
 void TPanelVostrimal::resizeEvent(QResizeEvent *event) {
