@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <cstdio>
+#include <charconv>
 
 #include "base/AtomicWrite.h"
 #include "base/Identity.h"
@@ -127,24 +127,28 @@ class TextWriter {
     out_ += name;
     out_ += u"]\r\n";
   }
+  void cell(int number) {
+    if (!out_.isEmpty()) out_ += u"\r\n";
+    out_ += u"[Cell ";
+    appendInteger(number);
+    out_ += u"]\r\n";
+  }
   void text(QLatin1StringView key, const QString &value) {
     out_ += key;
     out_ += u'=';
-    out_ += FitxerIniPla::valorEnUnaLinia(value);
+    appendValue(value);
     out_ += u"\r\n";
   }
   void quoted(QLatin1StringView key, const QString &value) {
     out_ += key;
     out_ += u"=\"";
-    out_ += FitxerIniPla::valorEnUnaLinia(value);
+    appendValue(value);
     out_ += u"\"\r\n";
   }
   void integer(QLatin1StringView key, int value) {
     out_ += key;
     out_ += u'=';
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", value);
-    out_ += QLatin1StringView(digits, n);
+    appendInteger(value);
     out_ += u"\r\n";
   }
   void boolean(QLatin1StringView key, bool value) {
@@ -159,6 +163,17 @@ class TextWriter {
   }
 
  private:
+  void appendInteger(int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_ += QLatin1StringView(digits, end);
+  }
+  void appendValue(const QString &value) {
+    bool lineBreak = false;
+    for (QChar c : value) lineBreak = lineBreak || c == u'\r' || c == u'\n';
+    out_ += lineBreak ? FitxerIniPla::valorEnUnaLinia(value) : value;
+  }
+
   QString out_;
 };
 
@@ -214,11 +229,10 @@ QByteArray TextPla(const TPlafo &plafo) {
   w.boolean("MenuPlaForcingBeOnTop"_L1, plafo.MenuPlaForcingBeOnTop);
   w.integer("MenuPlaPosition"_L1, plafo.MenuPlaPosition);
 
-  char name[16];
   for (int n = 1; n <= count; ++n) {
     const TCasella &cell = plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
                                          TPlafo::FilaDeNumero(n, plafo.Columns));
-    w.section(QString(QLatin1StringView(name, std::snprintf(name, sizeof name, "Cell %d", n))));
+    w.cell(n);
     QString caption = cell.Caption;
     caption.replace(u'\r', u'|');
     w.text("Picture"_L1, cell.Picture);

@@ -48,6 +48,9 @@ class TPanelVostrimal : public QFrame {
   // past kMsAbansDelProgres it shows the frames and captions and a progress bar.
   void CarregarImatges(const QString &directori);
   static constexpr int kMsAbansDelProgres = 300;
+  // The largest box a picture can be shown in (the largest screen divided by the grid): no
+  // picture is kept larger than that needs.
+  QSize limitImatges() const;
   // The pictures done and their total while a long load shows its progress.
   std::optional<std::pair<int, int>> progres() const { return progres_; }
   // Draws the loaded pictures again after the transparency option changed.
@@ -89,7 +92,6 @@ class TPanelVostrimal : public QFrame {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  QSize limitImatges() const;
   void posarImatgesInici();
   void cursorPer(const PuntCasella &punt);
 
