@@ -162,14 +162,22 @@ void BM_CachedReload441(benchmark::State &state) {
 }
 BENCHMARK(BM_CachedReload441)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-TPlafo plafoDeCaptions() {
+// Every caption has words of its own (two lines, three words), as the cells of a real board do:
+// nothing measured for one cell helps another.
+TPlafo plafoDeCaptions(int salt = 0) {
   TPlafo plafo;
   plafo.Columns = kGrid;
   plafo.Rows = kGrid;
+  auto paraula = [](int n, int salt) {
+    static const char *sil[] = {"ca", "sa", "men", "jar", "bo", "ti", "ga", "llum", "pa", "re"};
+    QString w;
+    for (int k = n * 7 + salt; w.size() < 5 || k > 0; k /= 10) w += QLatin1String(sil[k % 10]);
+    return w;
+  };
   for (int n = 1; n <= kGrid * kGrid; ++n) {
     TCasella &cell = plafo.casellaNumero(n);
     cell.Picture = QStringLiteral("x.png");
-    cell.Caption = QStringLiteral("Paraula %1\rllarga").arg(n);
+    cell.Caption = paraula(n, 1 + salt) + u' ' + paraula(n, 3 + salt) + u'\r' + paraula(n, 5 + salt);
   }
   return plafo;
 }
@@ -181,18 +189,25 @@ MidesImatges midesDeProva() {
   return mides;
 }
 
-// A new board: nothing of it has been measured yet.
+// A new board's first layout in the panel, which has just shown another board: every caption
+// is new, so each is measured.
 void BM_LayoutFirst21x21(benchmark::State &state) {
-  const TPlafo plafo = plafoDeCaptions();
+  const TPlafo boards[2] = {plafoDeCaptions(0), plafoDeCaptions(1)};
+  TPlafo plafo = boards[0];
   const MidesImatges mides = midesDeProva();
+  MesuraCaptionsQt mesura(plafo);  // the panel's, as it lives with the window
   EntradaLayout in;
   in.plafo = &plafo;
   in.midesImatges = &mides;
   in.opcions.WordWrap = true;
   in.barraMissatgesVisible = true;
   in.client = QSize(1280, 900);
+  int next = 1;
   for (auto _ : state) {
-    MesuraCaptionsQt mesura(plafo);
+    state.PauseTiming();
+    plafo = boards[next];  // the load
+    next = 1 - next;
+    state.ResumeTiming();
     benchmark::DoNotOptimize(CalcularGrandariaPlafons(in, mesura).AlcadaCasella);
   }
 }

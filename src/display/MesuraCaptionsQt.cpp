@@ -8,9 +8,16 @@ TextCaption &MesuraCaptionsQt::caption(int column, int row, const QString &text)
   if (!e.caption || !(e.cellFont == font) || e.text != text) {
     e.cellFont = font;
     e.text = text;
-    e.caption = std::make_unique<TextCaption>(text, FontCasella::aQFont(font));
+    e.caption = std::make_unique<TextCaption>(text, this->font(font));
   }
   return *e.caption;
+}
+
+const QFont &MesuraCaptionsQt::font(const CellFont &cellFont) const {
+  for (const auto &[key, font] : fonts_)
+    if (key == cellFont) return font;
+  fonts_.emplace_back(cellFont, FontCasella::aQFont(cellFont));
+  return fonts_.back().second;
 }
 
 int MesuraCaptionsQt::alcada(int column, int row, const QString &text, int width,

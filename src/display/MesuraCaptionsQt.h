@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <QFont>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "board/TPlafo.h"
 #include "display/MesuraCaptions.h"
@@ -23,7 +26,11 @@ class MesuraCaptionsQt : public MesuraCaptions {
     std::unique_ptr<TextCaption> caption;
   };
   TextCaption &caption(int column, int row, const QString &text) const;
+  const QFont &font(const CellFont &cellFont) const;
 
   const TPlafo &plafo_;
+  // One font object per distinct cell font: a board's cells mostly share one, and a shared font
+  // finds its glyphs once instead of once per cell.
+  mutable std::vector<std::pair<CellFont, QFont>> fonts_;
   mutable std::array<std::array<Entrada, TPlafo::kMaxGrid + 1>, TPlafo::kMaxGrid + 1> cache_;
 };
