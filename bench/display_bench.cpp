@@ -113,9 +113,12 @@ struct Finestra {
   }
 };
 
+// Closed in main(), while the application still exists.
+std::unique_ptr<Finestra> laFinestra;
+
 Finestra &finestra() {
-  static Finestra f;
-  return f;
+  if (!laFinestra) laFinestra = std::make_unique<Finestra>();
+  return *laFinestra;
 }
 
 int filsDelPrograma() {
@@ -270,6 +273,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   Recorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
+  laFinestra.reset();
   auto figure = [&](const char *name, double value, const char *unit, const char *target) {
     if (value > 0)
       std::printf("%s %.3f %s target %s\n", name, value, unit, target);
@@ -292,5 +296,6 @@ int main(int argc, char **argv) {
   if (child.waitForFinished(120000) && child.exitCode() == 0)
     mb = child.readAllStandardOutput().trimmed().toDouble();
   figure("peak_rss_mb_441_large_pictures", mb, "MB", "150");
+  std::fflush(stdout);
   return 0;
 }
