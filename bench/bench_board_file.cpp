@@ -6,15 +6,14 @@
 //   ini_read_80000_sections_ms  parsing a configuration of 80,000 sections and reading its last
 //                               key
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "base/IniDocument.h"
-
 #include "board/BoardFile.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"

@@ -180,7 +180,8 @@ TPlafo plafoDeCaptions(int salt = 0) {
   for (int n = 1; n <= kGrid * kGrid; ++n) {
     TCasella &cell = plafo.casellaNumero(n);
     cell.Picture = QStringLiteral("x.png");
-    cell.Caption = paraula(n, 1 + salt) + u' ' + paraula(n, 3 + salt) + u'\r' + paraula(n, 5 + salt);
+    cell.Caption =
+        paraula(n, 1 + salt) + u' ' + paraula(n, 3 + salt) + u'\r' + paraula(n, 5 + salt);
   }
   return plafo;
 }
@@ -291,7 +292,8 @@ int main(int argc, char **argv) {
 
   // Measured in a process of its own, so that nothing this one did counts.
   QProcess child;
-  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-rss"), fixture().board});
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--peak-rss"), fixture().board});
   double mb = 0;
   if (child.waitForFinished(120000) && child.exitCode() == 0)
     mb = child.readAllStandardOutput().trimmed().toDouble();

@@ -114,7 +114,7 @@ void TPanelVostrimal::CarregarImatges(const QString &directori) {
   CarregadorImatges::Encarrec encarrec;
   encarrec.cache = &CacheImatges::compartida();
   encarrec.mentreEspera = [this, &rellotge](int fetes, int total) {
-    if (rellotge.elapsed() < kMsAbansDelProgres) return;
+    if (rellotge.elapsed() < msAbansDelProgres_) return;
     if (!progres_) CalcularGrandariaPlafons();  // no pictures yet: frames and captions
     progres_ = std::pair(fetes, total);
     update();

@@ -48,6 +48,7 @@ class TPanelVostrimal : public QFrame {
   // past kMsAbansDelProgres it shows the frames and captions and a progress bar.
   void CarregarImatges(const QString &directori);
   static constexpr int kMsAbansDelProgres = 300;
+  void setMsAbansDelProgres(int ms) { msAbansDelProgres_ = ms; }  // tests shorten the wait
   // The largest box a picture can be shown in (the largest screen divided by the grid): no
   // picture is kept larger than that needs.
   QSize limitImatges() const;
@@ -108,6 +109,7 @@ class TPanelVostrimal : public QFrame {
   bool layoutPendent_ = false;
   QString directori_;
   std::optional<std::pair<int, int>> progres_;
+  int msAbansDelProgres_ = kMsAbansDelProgres;
   PuntCasella premut_;
   const MarcsEscaneig *marcs_ = nullptr;
   bool treureCursor_ = false;

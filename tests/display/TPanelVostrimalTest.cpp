@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "ImatgesProva.h"
 #include "TestSupport.h"
@@ -178,6 +180,54 @@ TEST_F(PanelTest, PicturesAreDecodedOncePerFileAndKeptForTheWayBack) {
   ASSERT_TRUE(form->CarregarDades(gran));
   QApplication::processEvents();
   EXPECT_EQ(centre(), QColor(Qt::green));
+}
+
+// While a long load decodes its pictures the window goes on painting: the frames and captions
+// first, with a bar that shows how far the load has got; the pictures come when it ends.
+TEST_F(PanelTest, ALongLoadPaintsFramesCaptionsAndItsProgressWhileItWaits) {
+  CacheImatges::compartida().buidar();
+  QImage big(1600, 1200, QImage::Format_RGB32);
+  big.fill(Qt::blue);
+  ASSERT_TRUE(ImatgesProva::desar(big, dir.path("gran.png"), "png"));
+  QStringList pictures;
+  for (int n = 1; n <= 12; ++n) {
+    pictures << QStringLiteral("gran%1.png").arg(n);
+    ASSERT_TRUE(QFile::copy(dir.path("gran.png"), dir.path(pictures.back())));
+  }
+  const QString board = escriurePlafo(dir, "llarg.pla", 4, 3, pictures);
+  panel().setMsAbansDelProgres(0);  // any load shows its progress
+
+  std::optional<std::pair<int, int>> seen;
+  QImage during;
+  bool picturesDuring = true;
+  QTimer probe;
+  probe.setInterval(1);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (seen || !panel().progres()) return;
+    seen = panel().progres();
+    during = grab();
+    picturesDuring = panel().imatges().te(1, 1);
+  });
+  probe.start();
+  ASSERT_TRUE(form->CarregarDades(board));
+  probe.stop();
+  QApplication::processEvents();
+
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->second, 12);
+  EXPECT_FALSE(picturesDuring);
+  const LayoutPlafo &l = panel().layout();
+  const RectLayout f = l.caselles[1][1].marc.rect;
+  EXPECT_NE(at(during, QPoint(f.left, f.top + f.height / 2)), QColor(Qt::white));  // a frame
+  EXPECT_NE(at(during, l.caselles[1][1].imatge.rect.qrect().center()), QColor(Qt::blue));
+  // The bar along the bottom edge: its start is filled in the highlight colour.
+  const QColor highlight = panel().palette().color(QPalette::Highlight);
+  if (seen->first > 0) {
+    EXPECT_EQ(at(during, QPoint(0, during.height() - 2)), highlight);
+  }
+  EXPECT_FALSE(panel().progres().has_value());
+  EXPECT_TRUE(form->plafo().casellaNumero(12).TeImatge);
+  EXPECT_EQ(at(grab(), l.caselles[1][1].imatge.rect.qrect().center()), QColor(Qt::blue));
 }
 
 TEST_F(PanelTest, CellsArePaintedWhereTheLayoutPutsThem) {
