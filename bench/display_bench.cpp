@@ -1,7 +1,8 @@
 // Board display figures:
 //   board_load_vs_decode          a first load of a 21 x 21 board of 441 JPEG photographs of
-//                                 1600 x 1200 until it is painted, over decoding the same files to
-//                                 the same reduced sizes on as many threads as the load uses
+//                                 1600 x 1200 until it is painted, over reading and decoding the
+//                                 same files to the same reduced sizes on as many threads as the
+//                                 load uses (measured in turns, so both see the same machine)
 //   board_reload_cached_vs_first  loading the same board again (as following a link back to it)
 //                                 over its first load
 //   layout_first_21x21_ms         a new board's first layout, every caption measured
@@ -20,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -127,36 +129,55 @@ int filsDelPrograma() {
 
 // The baseline: only reading and decoding the same files, at the reduced size the load decodes
 // them at, on as many threads as the load decodes with.
-void BM_DecodeSameSizes(benchmark::State &state) {
-  const QStringList &files = fixture().files;
-  const QSize limit = finestra().form->PanelVostrimal->limitImatges();
-  for (auto _ : state) {
-    std::atomic<int> next{0};
-    auto treballar = [&] {
-      for (int i = next.fetch_add(1); i < files.size(); i = next.fetch_add(1)) {
-        QFile file(files[i]);
-        file.open(QIODevice::ReadOnly);
-        const QImage image = DecodificadorJpeg::decodificar(file.readAll(), false, limit).imatge;
-        benchmark::DoNotOptimize(image.constBits());
-      }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < filsDelPrograma(); ++t) threads.emplace_back(treballar);
-    for (std::thread &t : threads) t.join();
-  }
+void decodificarSols(const QStringList &files, QSize limit) {
+  std::atomic<int> next{0};
+  auto treballar = [&] {
+    for (int i = next.fetch_add(1); i < files.size(); i = next.fetch_add(1)) {
+      QFile file(files[i]);
+      file.open(QIODevice::ReadOnly);
+      const QImage image = DecodificadorJpeg::decodificar(file.readAll(), false, limit).imatge;
+      benchmark::DoNotOptimize(image.constBits());
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < filsDelPrograma(); ++t) threads.emplace_back(treballar);
+  for (std::thread &t : threads) t.join();
 }
-BENCHMARK(BM_DecodeSameSizes)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-void BM_FirstLoad441(benchmark::State &state) {
+// Each round decodes the pictures alone and then loads the board with nothing decoded before,
+// one right after the other, so that both see the same machine (other programs' load comes and
+// goes). The time is the load's; the counter "decode_ms" is the baseline's.
+void BM_FirstLoadAgainstDecode441(benchmark::State &state) {
   Finestra &f = finestra();
+  f.carregarIPintar(fixture().board);  // the limit follows the board's grid; files read once
+  const QSize limit = f.form->PanelVostrimal->limitImatges();
+  double decode = 0;
+  bool decodeFirst = true;
   for (auto _ : state) {
-    state.PauseTiming();
+    // The two take turns at going first, so that neither always follows the other.
+    double decodeMs = 0;
+    auto timedDecode = [&] {
+      const auto t0 = std::chrono::steady_clock::now();
+      decodificarSols(fixture().files, limit);
+      decodeMs =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    };
+    if (decodeFirst) timedDecode();
     CacheImatges::compartida().buidar();  // no picture decoded before
-    state.ResumeTiming();
+    const auto t2 = std::chrono::steady_clock::now();
     f.carregarIPintar(fixture().board);
+    const auto t3 = std::chrono::steady_clock::now();
+    if (!decodeFirst) timedDecode();
+    decodeFirst = !decodeFirst;
+    decode += decodeMs;
+    state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
   }
+  state.counters["decode_ms"] = benchmark::Counter(decode, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FirstLoad441)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_FirstLoadAgainstDecode441)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6)
+    ->UseManualTime();
 
 void BM_CachedReload441(benchmark::State &state) {
   Finestra &f = finestra();
@@ -246,6 +267,7 @@ class Recorder : public benchmark::ConsoleReporter {
       ms[name] = run.GetAdjustedRealTime() *
                  benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                  benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto &[counter, value] : run.counters) ms[name + "." + counter] = value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -281,8 +303,8 @@ int main(int argc, char **argv) {
     else
       std::printf("%s not-measured %s target %s\n", name, unit, target);
   };
-  const double decode = recorder.ms["BM_DecodeSameSizes"];
-  const double first = recorder.ms["BM_FirstLoad441"];
+  const double decode = recorder.ms["BM_FirstLoadAgainstDecode441.decode_ms"];
+  const double first = recorder.ms["BM_FirstLoadAgainstDecode441"];
   const double again = recorder.ms["BM_CachedReload441"];
   figure("board_load_vs_decode", decode > 0 && first > 0 ? first / decode : 0, "ratio", "1.2");
   figure("board_reload_cached_vs_first", first > 0 && again > 0 ? again / first : 0, "ratio",

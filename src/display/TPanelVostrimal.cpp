@@ -115,9 +115,15 @@ void TPanelVostrimal::CarregarImatges(const QString &directori) {
   encarrec.cache = &CacheImatges::compartida();
   encarrec.mentreEspera = [this, &rellotge](int fetes, int total) {
     if (rellotge.elapsed() < msAbansDelProgres_) return;
-    if (!progres_) CalcularGrandariaPlafons();  // no pictures yet: frames and captions
+    if (!progres_) {
+      CalcularGrandariaPlafons();  // no pictures yet: frames and captions
+      update();
+    } else if (progres_->first != fetes) {
+      update(rectProgres());  // the board stays as it is: only the bar is drawn again
+    }
     progres_ = std::pair(fetes, total);
-    update();
+    // Paints and expose events; the decoding threads need the processor more than a board
+    // that has not changed.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   std::vector<ImatgeCarregada> loaded = CarregadorImatges::carregar(paths, carrega, encarrec);
@@ -205,17 +211,22 @@ void TPanelVostrimal::setMarcsEscaneig(const MarcsEscaneig *marcs) {
   update();
 }
 
+QRect TPanelVostrimal::rectProgres() const {
+  const int h = std::max(6, height() / 60);
+  return QRect(0, height() - h, width(), h);
+}
+
 void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
   PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
                            devicePixelRatioF(), marcs_);
   if (progres_ && progres_->second > 0) {
     // A bar along the bottom edge, in the system's highlight colour over its base colour.
-    const int h = std::max(6, height() / 60);
-    const QRect barra(0, height() - h, width(), h);
+    const QRect barra = rectProgres();
     p.fillRect(barra, palette().color(QPalette::Base));
     p.fillRect(QRect(barra.topLeft(),
-                     QSize(int(qint64(barra.width()) * progres_->first / progres_->second), h)),
+                     QSize(int(qint64(barra.width()) * progres_->first / progres_->second),
+                           barra.height())),
                palette().color(QPalette::Highlight));
   }
 }

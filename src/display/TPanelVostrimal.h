@@ -93,6 +93,7 @@ class TPanelVostrimal : public QFrame {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  QRect rectProgres() const;
   void posarImatgesInici();
   void cursorPer(const PuntCasella &punt);
 
