@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <array>
 #include <memory>
 #include <utility>
@@ -26,11 +27,16 @@ class MesuraCaptionsQt : public MesuraCaptions {
     std::unique_ptr<TextCaption> caption;
   };
   TextCaption &caption(int column, int row, const QString &text) const;
-  const QFont &font(const CellFont &cellFont) const;
+  struct Font {
+    CellFont cellFont;
+    QFont font;
+    QRawFont raw;  // its own glyphs, for measuring plain words without shaping them
+  };
+  const Font &font(const CellFont &cellFont) const;
 
   const TPlafo &plafo_;
   // One font object per distinct cell font: a board's cells mostly share one, and a shared font
   // finds its glyphs once instead of once per cell.
-  mutable std::vector<std::pair<CellFont, QFont>> fonts_;
+  mutable std::vector<Font> fonts_;
   mutable std::array<std::array<Entrada, TPlafo::kMaxGrid + 1>, TPlafo::kMaxGrid + 1> cache_;
 };
