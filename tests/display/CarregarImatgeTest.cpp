@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QRawFont>
 #include <thread>
 
 #include "ImatgesProva.h"
@@ -413,6 +414,30 @@ TEST(TextCaption, LinesBreakAtCarriageReturnsAndWithWordWrapBetweenWords) {
   TextCaption longWord(QStringLiteral("Supercalifragilistic"), font);
   EXPECT_EQ(longWord.alcada(10, true), line);  // a word is cut, never split
   EXPECT_EQ(TextCaption(QString(), font).alcada(100, true), 0);
+}
+
+// Words measured from the font's glyphs break exactly where shaped words break, at every width
+// around the breaks; words the glyphs cannot measure (accents on their own, other scripts,
+// ligatures, characters the font lacks) are shaped.
+TEST(TextCaption, MeasuringFromGlyphsBreaksWhereShapingDoes) {
+  const char *texts[] = {"AVATAR To Yo",       "casa menjar llum", "Tàpia i Wave",
+                         "office fi",          "e\xCC\x81s ara",   "\xE6\xBC\xA2\xE5\xAD\x97 casa",
+                         "x\xF0\x9F\x98\x80 y"};
+  for (const char *family : {"DejaVu Sans", "Arial", "DejaVu Serif"}) {
+    for (const bool bold : {false, true}) {
+      QFont font(QString::fromLatin1(family));
+      font.setPixelSize(17);
+      font.setBold(bold);
+      const QRawFont raw = QRawFont::fromFont(font);
+      for (const char *text : texts) {
+        TextCaption shaped(QString::fromUtf8(text), font);
+        TextCaption measured(QString::fromUtf8(text), font, &raw);
+        for (int width = 10; width <= 260; ++width)
+          ASSERT_EQ(measured.alcada(width, true), shaped.alcada(width, true))
+              << family << " " << bold << " \"" << text << "\" at " << width;
+      }
+    }
+  }
 }
 
 }  // namespace
