@@ -1,11 +1,19 @@
-// Writing a full 21 x 21 board against copying the same number of bytes.
+// Board and configuration files:
+//   board_serialize_21x21_ms    building the text of a full 21 x 21 board
+//   board_write_vs_plain_write  the whole EscriurePla (text, temporary file, flush to disk,
+//                               rename) over writing the same bytes once with one write()
+//   board_read_21x21_ms         reading the same board into the model
+//   ini_read_80000_sections_ms  parsing a configuration of 80,000 sections and reading its last
+//                               key
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "base/IniDocument.h"
 #include "board/BoardFile.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
@@ -60,19 +68,34 @@ void BM_EscriurePla21x21(benchmark::State &state) {
 }
 BENCHMARK(BM_EscriurePla21x21)->Unit(benchmark::kMicrosecond);
 
-// The baseline writes the same bytes the same safe way (temporary file, then rename), so the
-// ratio measures what building the board text costs on top of the unavoidable write.
-void BM_CopySameBytes(benchmark::State &state) {
+void BM_TextPla21x21(benchmark::State &state) {
   Fixture &f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(BoardFile::TextPla(f.plafo).constData());
+}
+BENCHMARK(BM_TextPla21x21)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same bytes written once, with one write(), over the old file.
+void BM_PlainWrite(benchmark::State &state) {
+  Fixture &f = fixture();
+  const QByteArray path = QFile::encodeName(f.copyPath);
   for (auto _ : state) {
-    QSaveFile out(f.copyPath);
-    out.open(QIODevice::WriteOnly);
-    out.write(f.bytes);
-    out.commit();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, f.bytes.constData(), size_t(f.bytes.size())));
+    ::close(fd);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * f.bytes.size());
 }
-BENCHMARK(BM_CopySameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_Ini80000Sections(benchmark::State &state) {
+  QString text;
+  for (int n = 1; n <= 80000; ++n) text += QStringLiteral("[Section %1]\r\nKey=%1\r\n\r\n").arg(n);
+  for (auto _ : state) {
+    const IniDocument doc = IniDocument::parse(text);
+    benchmark::DoNotOptimize(doc.find(QStringLiteral("section 80000"), QStringLiteral("key")));
+  }
+}
+BENCHMARK(BM_Ini80000Sections)->Unit(benchmark::kMillisecond);
 
 void BM_LlegirPla21x21(benchmark::State &state) {
   Fixture &f = fixture();

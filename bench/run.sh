@@ -27,10 +27,14 @@ figure() { printf '%s %s %s target %s\n' "$1" "$2" "$3" "$4"; }
 
 run bench_board_file --benchmark_min_time=0.5
 write=$(time_of "$build/bench/bench_board_file.json" BM_EscriurePla21x21)
-copy=$(time_of "$build/bench/bench_board_file.json" BM_CopySameBytes)
+plain=$(time_of "$build/bench/bench_board_file.json" BM_PlainWrite)
+text=$(time_of "$build/bench/bench_board_file.json" BM_TextPla21x21)
 read=$(time_of "$build/bench/bench_board_file.json" BM_LlegirPla21x21)
-figure board_write_vs_copy "$(python3 -c "print(round($write/$copy,2))")" ratio 2
+ini=$(time_of "$build/bench/bench_board_file.json" BM_Ini80000Sections)
+figure board_serialize_21x21_ms "$(python3 -c "print(round($text/1000,3))")" ms 0.5
+figure board_write_vs_plain_write "$(python3 -c "print(round($write/$plain,2))")" ratio 3
 figure board_read_21x21_ms "$(python3 -c "print(round($read/1000,2))")" ms "-"
+figure ini_read_80000_sections_ms "$(python3 -c "print(round($ini,1))")" ms "-"
 
 # Later figures are appended by the parts that own them (bench/run.d/*.sh, sourced in order).
 if [ -d "$root/bench/run.d" ]; then

@@ -1,3 +1,3 @@
 # Board display figures (sourced by bench/run.sh): display_bench prints its own figure lines.
 QT_QPA_PLATFORM=offscreen "$build/bench/display_bench" 2>/dev/null |
-  grep -E '^[a-z0-9_]+ [0-9.]+ [a-z]+ target ' || echo "display_bench: no figures" >&2
+  grep -E '^[a-z0-9_]+ [^ ]+ [A-Za-z]+ target ' || echo "display_bench: no figures" >&2

@@ -1,5 +1,6 @@
 #include "base/IniDocument.h"
 
+#include <QHash>
 #include <QStringView>
 #include <utility>
 
@@ -40,10 +41,7 @@ IniDocument IniDocument::parse(const QString &text) {
     if (line.startsWith(u'[') && line.endsWith(u']')) {
       const QString name = trimmedBlanks(line.mid(1, line.size() - 2)).toString();
       current = doc.findSection(name);
-      if (!current) {
-        doc.sections_.push_back(Section{name, {}});
-        current = &doc.sections_.back();
-      }
+      if (!current) current = &doc.addSection(name);
       continue;
     }
     if (!current) continue;
@@ -62,20 +60,41 @@ IniDocument IniDocument::parse(const QString &text) {
   return doc;
 }
 
+size_t IniDocument::NameHash::operator()(const QString &name) const {
+  // Names are almost always ASCII and are folded in place; any other name is folded by Qt
+  // first, so that the hash agrees with the case-insensitive comparison (the Kelvin sign
+  // folds to "k").
+  const auto fold = [](QStringView text) {
+    size_t h = 1469598103934665603ull;
+    for (QChar c : text) {
+      char16_t u = c.unicode();
+      if (u >= u'A' && u <= u'Z') u = char16_t(u + (u'a' - u'A'));
+      h = (h ^ u) * 1099511628211ull;
+    }
+    return h;
+  };
+  for (QChar c : name)
+    if (c.unicode() >= 0x80) return fold(name.toCaseFolded());
+  return fold(name);
+}
+
+bool IniDocument::SameName::operator()(const QString &a, const QString &b) const {
+  return sameName(a, b);
+}
+
 IniDocument::Section *IniDocument::findSection(const QString &name) {
   return const_cast<Section *>(std::as_const(*this).findSection(name));
 }
 
 const IniDocument::Section *IniDocument::findSection(const QString &name) const {
-  if (lastSection_ < sections_.size() && sameName(sections_[lastSection_].name, name))
-    return &sections_[lastSection_];
-  for (size_t i = 0; i < sections_.size(); ++i) {
-    if (sameName(sections_[i].name, name)) {
-      lastSection_ = i;
-      return &sections_[i];
-    }
-  }
-  return nullptr;
+  const auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniDocument::Section &IniDocument::addSection(const QString &name) {
+  sections_.push_back(Section{name, {}});
+  index_.emplace(name, sections_.size() - 1);
+  return sections_.back();
 }
 
 const QString *IniDocument::find(const QString &section, const QString &key) const {
@@ -94,11 +113,7 @@ QString IniDocument::value(const QString &section, const QString &key,
 
 void IniDocument::set(const QString &section, const QString &key, const QString &value) {
   Section *s = findSection(section);
-  if (!s) {
-    sections_.push_back(Section{section, {}});
-    lastSection_ = sections_.size() - 1;
-    s = &sections_.back();
-  }
+  if (!s) s = &addSection(section);
   for (Entry &e : s->entries) {
     if (sameName(e.key, key)) {
       e.value = value;
@@ -113,7 +128,10 @@ bool IniDocument::hasSection(const QString &section) const {
 }
 
 void IniDocument::removeSection(const QString &section) {
-  std::erase_if(sections_, [&](const Section &s) { return sameName(s.name, section); });
+  if (std::erase_if(sections_, [&](const Section &s) { return sameName(s.name, section); }) == 0)
+    return;
+  index_.clear();
+  for (size_t i = 0; i < sections_.size(); ++i) index_.emplace(sections_[i].name, i);
 }
 
 void IniDocument::removeKey(const QString &section, const QString &key) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 // An INI text held in memory in file order. Section and key names compare without regard
@@ -32,7 +33,10 @@ class IniDocument {
   bool hasSection(const QString &section) const;
   void removeSection(const QString &section);
   void removeKey(const QString &section, const QString &key);
-  void clear() { sections_.clear(); }
+  void clear() {
+    sections_.clear();
+    index_.clear();
+  }
 
   const std::vector<Section> &sections() const { return sections_; }
 
@@ -42,8 +46,18 @@ class IniDocument {
  private:
   Section *findSection(const QString &name);
   const Section *findSection(const QString &name) const;
+  Section &addSection(const QString &name);
+
+  // Section names hashed and compared without regard to case, as lookups compare them.
+  struct NameHash {
+    size_t operator()(const QString &name) const;
+  };
+  struct SameName {
+    bool operator()(const QString &a, const QString &b) const;
+  };
 
   std::vector<Section> sections_;
-  // Writers set many keys of one section in a row; remembering it keeps that linear.
-  mutable size_t lastSection_ = 0;
+  // Where each section lies in `sections_`: a board has hundreds of sections and a
+  // configuration may have thousands, so a scan per lookup would make reading quadratic.
+  std::unordered_map<QString, size_t, NameHash, SameName> index_;
 };

@@ -3,12 +3,16 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <charconv>
 
+#include "base/AtomicWrite.h"
 #include "base/Identity.h"
 #include "base/Tools.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
 #include "platform/MessageBoxes.h"
+
+using namespace Qt::StringLiterals;
 
 namespace BoardFile {
 namespace {
@@ -55,54 +59,6 @@ void readCell(const FitxerIniPla &f, int number, TCasella &cell) {
   font.underline = f.LlegirBoolea(s, QStringLiteral("Font fsUnderline"), false);
   font.strikeOut = f.LlegirBoolea(s, QStringLiteral("Font sStrikeOut"), false);
   cell.Visible = f.LlegirText(s, QStringLiteral("Visible"), QStringLiteral("true"));
-}
-
-void writeCellFont(FitxerIniPla &f, const QString &s, const CellFont &font) {
-  f.EscriureEnter(s, QStringLiteral("Font Charset"), font.charset);
-  f.EscriureEnter(s, QStringLiteral("Font Color"), font.color);
-  f.EscriureEnter(s, QStringLiteral("Font Height"), font.height);
-  f.EscriureText(s, QStringLiteral("Font Name"), font.name);
-  f.EscriureEnter(s, QStringLiteral("Font Size"), font.size);
-  f.EscriureBoolea(s, QStringLiteral("Font fsBold"), font.bold);
-  f.EscriureBoolea(s, QStringLiteral("Font fsItalic"), font.italic);
-  f.EscriureBoolea(s, QStringLiteral("Font fsUnderline"), font.underline);
-  f.EscriureBoolea(s, QStringLiteral("Font sStrikeOut"), font.strikeOut);
-}
-
-void writeGridFont(FitxerIniPla &f, const CellFont &g) {
-  f.EscriureEnter(kGridFont, QStringLiteral("Charset"), g.charset);
-  f.EscriureEnter(kGridFont, QStringLiteral("Color"), g.color);
-  f.EscriureEnter(kGridFont, QStringLiteral("Height"), g.height);
-  f.EscriureText(kGridFont, QStringLiteral("Name"), g.name);
-  f.EscriureEnter(kGridFont, QStringLiteral("Size"), g.size);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsBold"), g.bold);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsItalic"), g.italic);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsUnderline"), g.underline);
-  f.EscriureBoolea(kGridFont, QStringLiteral("fsStrikeOut"), g.strikeOut);
-}
-
-void writeCell(FitxerIniPla &f, int number, const TCasella &cell) {
-  const QString s = cellSection(number);
-  QString caption = cell.Caption;
-  caption.replace(u'\r', u'|');
-  f.EscriureText(s, QStringLiteral("Picture"), cell.Picture);
-  f.EscriureText(s, QStringLiteral("Caption"), u'"' + caption + u'"');
-  f.EscriureText(s, QStringLiteral("Read"), u'"' + Tools::TreureFinsA(cell.Read) + u'"');
-  f.EscriureText(s, QStringLiteral("Link"), cell.Link);
-  f.EscriureText(s, QStringLiteral("Special Function"), cell.SpecialFunction);
-  f.EscriureEnter(s, QStringLiteral("Frame cell color"), cell.FrameCellColor);
-  writeCellFont(f, s, cell.Font);
-  f.EscriureText(s, QStringLiteral("Visible"), cell.Visible);
-}
-
-// Opens an existing, readable board file for a change of some of its keys.
-bool obrirPerCanviar(FitxerIniPla &f, const QString &path) {
-  if (!QFileInfo::exists(path) || !f.ObrirFitxerPla(path)) return false;
-  if (f.errorDeLectura()) {
-    f.TancarFitxerPla();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -158,60 +114,201 @@ ReadResult LlegirPla(TPlafo &plafo, FitxerIniPla &f, const QString &path) {
   return ReadResult::Read;
 }
 
+namespace {
+
+// The file's text built in one pass: the sections and keys are fixed and distinct, so no key
+// is ever looked up; values go through the same one-line rule as every key write.
+class TextWriter {
+ public:
+  explicit TextWriter(qsizetype reserve) { out_.reserve(reserve); }
+
+  void section(QStringView name) {
+    if (!out_.isEmpty()) out_ += u"\r\n";
+    out_ += u'[';
+    out_ += name;
+    out_ += u"]\r\n";
+  }
+  void cell(int number) {
+    if (!out_.isEmpty()) out_ += u"\r\n";
+    out_ += u"[Cell ";
+    appendInteger(number);
+    out_ += u"]\r\n";
+  }
+  void text(QLatin1StringView key, const QString &value) {
+    out_ += key;
+    out_ += u'=';
+    appendValue(value);
+    out_ += u"\r\n";
+  }
+  void quoted(QLatin1StringView key, const QString &value) {
+    out_ += key;
+    out_ += u"=\"";
+    appendValue(value);
+    out_ += u"\"\r\n";
+  }
+  void integer(QLatin1StringView key, int value) {
+    out_ += key;
+    out_ += u'=';
+    appendInteger(value);
+    out_ += u"\r\n";
+  }
+  void boolean(QLatin1StringView key, bool value) {
+    out_ += key;
+    out_ += value ? u"=1\r\n" : u"=0\r\n";
+  }
+  QByteArray bytes() {
+    if (!out_.isEmpty()) out_ += u"\r\n";
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes += out_.toUtf8();
+    return bytes;
+  }
+
+ private:
+  void appendInteger(int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_ += QLatin1StringView(digits, end);
+  }
+  void appendValue(const QString &value) {
+    bool lineBreak = false;
+    for (QChar c : value) lineBreak = lineBreak || c == u'\r' || c == u'\n';
+    out_ += lineBreak ? FitxerIniPla::valorEnUnaLinia(value) : value;
+  }
+
+  QString out_;
+};
+
+// The same keys written one by one into the open board file, for the editors that change a
+// few sections and leave every other byte of the file as it is.
+class KeyWriter {
+ public:
+  explicit KeyWriter(FitxerIniPla &f) : f_(f) {}
+  void section(const QString &name) { section_ = name; }
+  void cell(int number) { section_ = cellSection(number); }
+  void text(QLatin1StringView key, const QString &value) { f_.EscriureText(section_, key, value); }
+  void quoted(QLatin1StringView key, const QString &value) {
+    f_.EscriureText(section_, key, u'"' + value + u'"');
+  }
+  void integer(QLatin1StringView key, int value) { f_.EscriureEnter(section_, key, value); }
+  void boolean(QLatin1StringView key, bool value) { f_.EscriureBoolea(section_, key, value); }
+
+ private:
+  FitxerIniPla &f_;
+  QString section_;
+};
+
+// Each key list exists once, for both writers.
+template <class Writer>
+void emitGridFont(Writer &w, const CellFont &g) {
+  w.integer("Charset"_L1, g.charset);
+  w.integer("Color"_L1, g.color);
+  w.integer("Height"_L1, g.height);
+  w.text("Name"_L1, g.name);
+  w.integer("Size"_L1, g.size);
+  w.boolean("fsBold"_L1, g.bold);
+  w.boolean("fsItalic"_L1, g.italic);
+  w.boolean("fsUnderline"_L1, g.underline);
+  w.boolean("fsStrikeOut"_L1, g.strikeOut);
+}
+
+template <class Writer>
+void emitCellFont(Writer &w, const CellFont &font) {
+  w.integer("Font Charset"_L1, font.charset);
+  w.integer("Font Color"_L1, font.color);
+  w.integer("Font Height"_L1, font.height);
+  w.text("Font Name"_L1, font.name);
+  w.integer("Font Size"_L1, font.size);
+  w.boolean("Font fsBold"_L1, font.bold);
+  w.boolean("Font fsItalic"_L1, font.italic);
+  w.boolean("Font fsUnderline"_L1, font.underline);
+  w.boolean("Font sStrikeOut"_L1, font.strikeOut);
+}
+
+template <class Writer>
+void emitCell(Writer &w, const TCasella &cell) {
+  QString caption = cell.Caption;
+  caption.replace(u'\r', u'|');
+  w.text("Picture"_L1, cell.Picture);
+  w.quoted("Caption"_L1, caption);
+  w.quoted("Read"_L1, Tools::TreureFinsA(cell.Read));
+  w.text("Link"_L1, cell.Link);
+  w.text("Special Function"_L1, cell.SpecialFunction);
+  w.integer("Frame cell color"_L1, cell.FrameCellColor);
+  emitCellFont(w, cell.Font);
+  w.text("Visible"_L1, cell.Visible);
+}
+
+// Opens an existing, readable board file for a change of some of its keys.
+bool obrirPerCanviar(FitxerIniPla &f, const QString &path) {
+  if (!QFileInfo::exists(path) || !f.ObrirFitxerPla(path)) return false;
+  if (f.errorDeLectura()) {
+    f.TancarFitxerPla();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QByteArray TextPla(const TPlafo &plafo) {
+  const int count = plafo.Columns * plafo.Rows;
+  TextWriter w(2048 + qsizetype(count) * 400);
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale locale = QLocale::system();
+  w.section(kProduct);
+  w.text("Name"_L1, kProduct);
+  w.text("Autor"_L1, QStringLiteral("Quimbort"));
+  w.text("Web"_L1, Identity::WebAddress());
+  w.text("Version"_L1, Identity::VersionNumber());
+  w.text("Date"_L1, Identity::ReleaseDate());
+  w.text("Compiler"_L1, Identity::CompilerText());
+  w.text("Date .pla"_L1, locale.toString(now.date(), QLocale::ShortFormat));
+  w.text("Time .pla"_L1, locale.toString(now.time(), QLocale::LongFormat));
+
+  w.section(kPosition);
+  w.integer("Left"_L1, plafo.Left);
+  w.integer("Top"_L1, plafo.Top);
+  w.integer("Width"_L1, plafo.Width);
+  w.integer("Height"_L1, plafo.Height);
+
+  w.section(kGrid);
+  w.integer("Columns"_L1, plafo.Columns);
+  w.integer("Rows"_L1, plafo.Rows);
+  w.integer("Frame Color"_L1, plafo.FrameColor);
+
+  w.section(kGridFont);
+  emitGridFont(w, plafo.GridFont);
+
+  w.section(kOptions);
+  w.boolean("Center Captions"_L1, plafo.CenterCaptions);
+  w.boolean("WordWrap"_L1, plafo.WordWrap);
+  w.boolean("Show Button Bar"_L1, plafo.ShowButtonBar);
+  w.boolean("Show Message Bar"_L1, plafo.ShowMessageBar);
+  w.boolean("Write only letters or words"_L1, plafo.WriteOnlyLettersOrWords);
+  w.boolean("MenuEscriureTextALlegir"_L1, plafo.MenuEscriureTextALlegir);
+  w.boolean("Always visible"_L1, plafo.AlwaysVisible);
+  w.boolean("Send to extern window"_L1, plafo.SendToExternWindow);
+  w.boolean("MenuPlaForcingBeOnTop"_L1, plafo.MenuPlaForcingBeOnTop);
+  w.integer("MenuPlaPosition"_L1, plafo.MenuPlaPosition);
+
+  for (int n = 1; n <= count; ++n) {
+    w.cell(n);
+    emitCell(w, plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
+                              TPlafo::FilaDeNumero(n, plafo.Columns)));
+  }
+  return w.bytes();
+}
+
 bool EscriurePla(const TPlafo &plafo, FitxerIniPla &f, const QString &path) {
   if (plafo.Carregant) {
     MessageBoxes::current().Informacio(
         QStringLiteral("Vull desar quan encara no he obert el fitxer anterior"));
     return false;
   }
-  // The old file stays in place until the new one is complete; the rename replaces it.
+  // One board file open at a time, as for every other write; the old file stays in place
+  // until the new one is complete, and the rename replaces it.
   if (!f.ObrirFitxerPlaBuit(path)) return false;
-  FitxerIniPla::Batch batch(f);
-
-  const QDateTime now = QDateTime::currentDateTime();
-  const QLocale locale = QLocale::system();
-  f.EscriureText(kProduct, QStringLiteral("Name"), kProduct);
-  f.EscriureText(kProduct, QStringLiteral("Autor"), QStringLiteral("Quimbort"));
-  f.EscriureText(kProduct, QStringLiteral("Web"), Identity::WebAddress());
-  f.EscriureText(kProduct, QStringLiteral("Version"), Identity::VersionNumber());
-  f.EscriureText(kProduct, QStringLiteral("Date"), Identity::ReleaseDate());
-  f.EscriureText(kProduct, QStringLiteral("Compiler"), Identity::CompilerText());
-  f.EscriureText(kProduct, QStringLiteral("Date .pla"),
-                 locale.toString(now.date(), QLocale::ShortFormat));
-  f.EscriureText(kProduct, QStringLiteral("Time .pla"),
-                 locale.toString(now.time(), QLocale::LongFormat));
-
-  f.EscriureEnter(kPosition, QStringLiteral("Left"), plafo.Left);
-  f.EscriureEnter(kPosition, QStringLiteral("Top"), plafo.Top);
-  f.EscriureEnter(kPosition, QStringLiteral("Width"), plafo.Width);
-  f.EscriureEnter(kPosition, QStringLiteral("Height"), plafo.Height);
-
-  f.EscriureEnter(kGrid, QStringLiteral("Columns"), plafo.Columns);
-  f.EscriureEnter(kGrid, QStringLiteral("Rows"), plafo.Rows);
-  f.EscriureEnter(kGrid, QStringLiteral("Frame Color"), plafo.FrameColor);
-
-  writeGridFont(f, plafo.GridFont);
-
-  f.EscriureBoolea(kOptions, QStringLiteral("Center Captions"), plafo.CenterCaptions);
-  f.EscriureBoolea(kOptions, QStringLiteral("WordWrap"), plafo.WordWrap);
-  f.EscriureBoolea(kOptions, QStringLiteral("Show Button Bar"), plafo.ShowButtonBar);
-  f.EscriureBoolea(kOptions, QStringLiteral("Show Message Bar"), plafo.ShowMessageBar);
-  f.EscriureBoolea(kOptions, QStringLiteral("Write only letters or words"),
-                   plafo.WriteOnlyLettersOrWords);
-  f.EscriureBoolea(kOptions, QStringLiteral("MenuEscriureTextALlegir"),
-                   plafo.MenuEscriureTextALlegir);
-  f.EscriureBoolea(kOptions, QStringLiteral("Always visible"), plafo.AlwaysVisible);
-  f.EscriureBoolea(kOptions, QStringLiteral("Send to extern window"), plafo.SendToExternWindow);
-  f.EscriureBoolea(kOptions, QStringLiteral("MenuPlaForcingBeOnTop"), plafo.MenuPlaForcingBeOnTop);
-  f.EscriureEnter(kOptions, QStringLiteral("MenuPlaPosition"), plafo.MenuPlaPosition);
-
-  const int count = plafo.Columns * plafo.Rows;
-  for (int n = 1; n <= count; ++n)
-    writeCell(f, n,
-              plafo.casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
-                            TPlafo::FilaDeNumero(n, plafo.Columns)));
-
-  const bool written = batch.commit();
+  const bool written = AtomicWrite::replaceFile(path, TextPla(plafo));
   f.TancarFitxerPla();
   return written;
 }
@@ -221,7 +318,9 @@ bool EscriureSeccioCasella(FitxerIniPla &f, const QString &path, int number, con
   bool written = false;
   {
     FitxerIniPla::Batch batch(f);
-    writeCell(f, number, cell);
+    KeyWriter w(f);
+    w.cell(number);
+    emitCell(w, cell);
     written = batch.commit();
   }
   f.TancarFitxerPla();
@@ -233,14 +332,17 @@ bool EscriureFontDeTotes(FitxerIniPla &f, const QString &path, const TPlafo &pla
   bool written = false;
   {
     FitxerIniPla::Batch batch(f);
-    writeGridFont(f, plafo.GridFont);
+    KeyWriter w(f);
+    w.section(kGridFont);
+    emitGridFont(w, plafo.GridFont);
     const int count = plafo.Columns * plafo.Rows;
-    for (int n = 1; n <= count; ++n)
-      writeCellFont(f, cellSection(n),
-                    plafo
-                        .casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
-                                 TPlafo::FilaDeNumero(n, plafo.Columns))
-                        .Font);
+    for (int n = 1; n <= count; ++n) {
+      w.cell(n);
+      emitCellFont(w, plafo
+                          .casella(TPlafo::ColumnaDeNumero(n, plafo.Columns),
+                                   TPlafo::FilaDeNumero(n, plafo.Columns))
+                          .Font);
+    }
     written = batch.commit();
   }
   f.TancarFitxerPla();

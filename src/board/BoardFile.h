@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class FitxerIniPla;
@@ -35,5 +36,8 @@ bool EscriureSeccioCasella(FitxerIniPla &file, const QString &path, int number,
                            const TCasella &cell);
 // The "Grid Font" section and the font keys of every cell of the grid, from the model.
 bool EscriureFontDeTotes(FitxerIniPla &file, const QString &path, const TPlafo &plafo);
+// The bytes `EscriurePla` writes: the byte-order mark, then the sections in the file's order,
+// CR LF line ends and one empty line after each section.
+QByteArray TextPla(const TPlafo &plafo);
 
 }  // namespace BoardFile

@@ -95,14 +95,18 @@ bool FitxerIniPla::LlegirBoolea(const QString &section, const QString &key, bool
 
 bool FitxerIniPla::EscriureText(const QString &section, const QString &key, const QString &value) {
   if (!open_) return false;
-  QString clean = value;
-  // A line break inside a value would cut the file's line in two and corrupt the board.
-  clean.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  clean.replace(u'\r', u' ').replace(u'\n', u' ');
-  doc_.set(section, key, clean);
+  doc_.set(section, key, valorEnUnaLinia(value));
   dirty_ = true;
   if (batchDepth_ > 0) return true;
   return write();
+}
+
+QString FitxerIniPla::valorEnUnaLinia(const QString &value) {
+  if (!value.contains(u'\r') && !value.contains(u'\n')) return value;
+  QString clean = value;
+  clean.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  clean.replace(u'\r', u' ').replace(u'\n', u' ');
+  return clean;
 }
 
 bool FitxerIniPla::EscriureEnter(const QString &section, const QString &key, int value) {

@@ -60,6 +60,10 @@ class FitxerIniPla {
     bool ended_ = false;
   };
 
+  // A value as it is written: a line break inside it would cut the file's line in two and
+  // corrupt the board, so each becomes one blank.
+  static QString valorEnUnaLinia(const QString &value);
+
   // The parser's integer rule, shared with other readers of the same files.
   static bool parseInteger(const QString &text, int *value);
 

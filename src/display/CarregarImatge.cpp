@@ -12,12 +12,14 @@
 #include "display/DecodificadorJpeg.h"
 #include "display/DecodificadorPng.h"
 #include "display/DecodificadorWmf.h"
+#include "display/LimitPixels.h"
 
 namespace {
 
-// Drawings have no pixels of their own; without a limit they are drawn at this many pixels on
-// their longer side at most, and never at more than kCostatMaxim.
+// Drawings have no pixels of their own; they are never drawn at more than this many pixels on
+// their longer side, which keeps them inside the pixel budget.
 constexpr int kCostatMaxim = 4096;
+static_assert(qint64(kCostatMaxim) * kCostatMaxim <= LimitPixels::kMaxim);
 
 QImage sobreBlanc(const QImage &image) {
   if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
@@ -71,13 +73,17 @@ ImatgeCarregada carregarAmbQt(const QByteArray &bytes, TipusImatge tipus, const 
     for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
       if (!reader.jumpToImage(i)) break;
       const QSize s = reader.size();
-      if (s.width() * s.height() > bestSize.width() * bestSize.height()) {
+      if (qint64(s.width()) * s.height() > qint64(bestSize.width()) * bestSize.height()) {
         bestSize = s;
         best = i;
       }
     }
     reader.jumpToImage(best);
   }
+  // The header's size, before any pixel is decoded (for a GIF, its screen, which every frame
+  // of an animation lies in).
+  const QSize declared = reader.size();
+  if (!LimitPixels::dins(declared.width(), declared.height())) return out;
   QImage image;
   if (!reader.read(&image) || image.isNull()) return out;
   out.imatge = image;

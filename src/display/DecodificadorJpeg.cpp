@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/LimitPixels.h"
+
 namespace DecodificadorJpeg {
 namespace {
 
@@ -57,7 +59,8 @@ Resultat decodificar(const QByteArray &bytes, bool vuitena, QSize minim) {
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
-  if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+  if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
+      !LimitPixels::dins(cinfo.image_width, cinfo.image_height)) {
     jpeg_destroy_decompress(&cinfo);
     return {};
   }

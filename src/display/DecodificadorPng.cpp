@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "display/LimitPixels.h"
+
 namespace DecodificadorPng {
 
 QImage decodificar(const QByteArray &bytes) {
@@ -11,6 +13,10 @@ QImage decodificar(const QByteArray &bytes) {
   if (!png_image_begin_read_from_memory(&image, bytes.constData(),
                                         static_cast<size_t>(bytes.size())))
     return {};
+  if (!LimitPixels::dins(image.width, image.height)) {
+    png_image_free(&image);
+    return {};
+  }
   image.format = PNG_FORMAT_BGRA;  // the memory order of QImage::Format_ARGB32 on this machine
   QImage out(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
   if (out.isNull()) {

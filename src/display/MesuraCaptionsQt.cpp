@@ -8,9 +8,19 @@ TextCaption &MesuraCaptionsQt::caption(int column, int row, const QString &text)
   if (!e.caption || !(e.cellFont == font) || e.text != text) {
     e.cellFont = font;
     e.text = text;
-    e.caption = std::make_unique<TextCaption>(text, FontCasella::aQFont(font));
+    const Font &f = this->font(font);
+    e.caption = std::make_unique<TextCaption>(text, f.font, f.raw.isValid() ? &f.raw : nullptr);
   }
   return *e.caption;
+}
+
+const MesuraCaptionsQt::Font &MesuraCaptionsQt::font(const CellFont &cellFont) const {
+  for (const Font &f : fonts_)
+    if (f.cellFont == cellFont) return f;
+  QFont font = FontCasella::aQFont(cellFont);
+  QRawFont raw = QRawFont::fromFont(font);
+  fonts_.push_back(Font{cellFont, std::move(font), std::move(raw)});
+  return fonts_.back();
 }
 
 int MesuraCaptionsQt::alcada(int column, int row, const QString &text, int width,

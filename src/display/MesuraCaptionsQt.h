@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <QRawFont>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "board/TPlafo.h"
 #include "display/MesuraCaptions.h"
@@ -23,7 +27,16 @@ class MesuraCaptionsQt : public MesuraCaptions {
     std::unique_ptr<TextCaption> caption;
   };
   TextCaption &caption(int column, int row, const QString &text) const;
+  struct Font {
+    CellFont cellFont;
+    QFont font;
+    QRawFont raw;  // its own glyphs, for measuring plain words without shaping them
+  };
+  const Font &font(const CellFont &cellFont) const;
 
   const TPlafo &plafo_;
+  // One font object per distinct cell font: a board's cells mostly share one, and a shared font
+  // finds its glyphs once instead of once per cell.
+  mutable std::vector<Font> fonts_;
   mutable std::array<std::array<Entrada, TPlafo::kMaxGrid + 1>, TPlafo::kMaxGrid + 1> cache_;
 };

@@ -1,5 +1,7 @@
 #include "display/TPanelVostrimal.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "board/FileNames.h"
+#include "display/CacheImatges.h"
 #include "display/CarregadorImatges.h"
 #include "display/ImatgesInici.h"
 #include "display/PintorPlafo.h"
@@ -103,7 +106,32 @@ void TPanelVostrimal::CarregarImatges(const QString &directori) {
       cells.emplace_back(c, r);
     }
   }
-  std::vector<ImatgeCarregada> loaded = CarregadorImatges::carregar(paths, carrega);
+
+  // The pictures are decoded on other threads while this one keeps the window painted. A load
+  // that takes long shows the frames and captions first, then how far it has got; input is
+  // held back until the load ends, so nothing can choose a cell of a board half loaded.
+  QElapsedTimer rellotge;
+  rellotge.start();
+  CarregadorImatges::Encarrec encarrec;
+  encarrec.cache = &CacheImatges::compartida();
+  encarrec.mentreEspera = [this, &rellotge](int fetes, int total) {
+    if (rellotge.elapsed() < msAbansDelProgres_) return;
+    if (!progres_) {
+      CalcularGrandariaPlafons();  // no pictures yet: frames and captions
+      update();
+    } else if (progres_->first != fetes) {
+      update(rectProgres());  // the board stays as it is: only the bar is drawn again
+    }
+    progres_ = std::pair(fetes, total);
+    // Paints and expose events; the decoding threads need the processor more than a board
+    // that has not changed.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  std::vector<ImatgeCarregada> loaded = CarregadorImatges::carregar(paths, carrega, encarrec);
+  if (progres_) {
+    progres_.reset();
+    update();
+  }
   for (size_t i = 0; i < loaded.size(); ++i) {
     const auto [c, r] = cells[i];
     plafo_.casella(c, r).TeImatge = loaded[i].ok;
@@ -185,10 +213,24 @@ void TPanelVostrimal::setMarcsEscaneig(const MarcsEscaneig *marcs) {
   update();
 }
 
+QRect TPanelVostrimal::rectProgres() const {
+  const int h = std::max(6, height() / 60);
+  return QRect(0, height() - h, width(), h);
+}
+
 void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
   PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
                            devicePixelRatioF(), marcs_);
+  if (progres_ && progres_->second > 0) {
+    // A bar along the bottom edge, in the system's highlight colour over its base colour.
+    const QRect barra = rectProgres();
+    p.fillRect(barra, palette().color(QPalette::Base));
+    p.fillRect(QRect(barra.topLeft(),
+                     QSize(int(qint64(barra.width()) * progres_->first / progres_->second),
+                           barra.height())),
+               palette().color(QPalette::Highlight));
+  }
 }
 
 void TPanelVostrimal::resizeEvent(QResizeEvent *event) {

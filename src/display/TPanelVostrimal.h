@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "board/TPlafo.h"
 #include "display/ImatgesPlafo.h"
@@ -43,7 +44,17 @@ class TPanelVostrimal : public QFrame {
 
   // Loads the pictures of the grid's cells from the board's folder, in parallel, and sets each
   // cell's TeImatge; returns when all are loaded. Cells outside the grid lose their pictures.
+  // A file named by several cells is decoded once, and pictures decoded by an earlier load are
+  // taken from the shared cache. While it waits the window keeps painting (user input waits);
+  // past kMsAbansDelProgres it shows the frames and captions and a progress bar.
   void CarregarImatges(const QString &directori);
+  static constexpr int kMsAbansDelProgres = 300;
+  void setMsAbansDelProgres(int ms) { msAbansDelProgres_ = ms; }  // tests shorten the wait
+  // The largest box a picture can be shown in (the largest screen divided by the grid): no
+  // picture is kept larger than that needs.
+  QSize limitImatges() const;
+  // The pictures done and their total while a long load shows its progress.
+  std::optional<std::pair<int, int>> progres() const { return progres_; }
   // Draws the loaded pictures again after the transparency option changed.
   void RecarregarImatges();
   // The layout; runs on every resize, load and option change.
@@ -83,7 +94,7 @@ class TPanelVostrimal : public QFrame {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  QSize limitImatges() const;
+  QRect rectProgres() const;
   void posarImatgesInici();
   void cursorPer(const PuntCasella &punt);
 
@@ -100,6 +111,8 @@ class TPanelVostrimal : public QFrame {
   bool enLayout_ = false;
   bool layoutPendent_ = false;
   QString directori_;
+  std::optional<std::pair<int, int>> progres_;
+  int msAbansDelProgres_ = kMsAbansDelProgres;
   PuntCasella premut_;
   const MarcsEscaneig *marcs_ = nullptr;
   bool treureCursor_ = false;

@@ -5,13 +5,34 @@
 
 #include "display/FontCasella.h"
 
-TextCaption::TextCaption(const QString &text, const QFont &font) : font_(font), metrics_(font) {
+namespace {
+
+qreal amplada(const QFontMetricsF &metrics, const QRawFont *raw, const QString &word) {
+  if (!raw || word.isEmpty()) return metrics.horizontalAdvance(word);
+  // Latin letters, digits and signs take no shaping beyond kerning; anything else (combining
+  // marks, other scripts, a character the font lacks and another font draws) is shaped, and
+  // so is a word with an "f", which fonts join with the next letter ("fi", "ffi").
+  for (QChar c : word)
+    if (c.unicode() < 0x20 || c.unicode() >= 0x250 || c == u'f')
+      return metrics.horizontalAdvance(word);
+  const QList<quint32> glyphs = raw->glyphIndexesForString(word);
+  if (glyphs.size() != word.size() || glyphs.contains(0u)) return metrics.horizontalAdvance(word);
+  qreal w = 0;
+  for (const QPointF &advance : raw->advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+    w += advance.x();
+  return w;
+}
+
+}  // namespace
+
+TextCaption::TextCaption(const QString &text, const QFont &font, const QRawFont *raw)
+    : font_(font), metrics_(font) {
   espai_ = metrics_.horizontalAdvance(u' ');
   if (text.isEmpty()) return;
   for (const QString &paragraph : FontCasella::textPerMostrar(text).split(u'\n')) {
     std::vector<Paraula> words;
     for (const QString &word : paragraph.split(u' '))
-      words.push_back({word, metrics_.horizontalAdvance(word)});
+      words.push_back({word, amplada(metrics_, raw, word)});
     paragrafs_.push_back(std::move(words));
   }
 }

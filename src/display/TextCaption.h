@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <vector>
 
@@ -12,7 +13,9 @@
 // and, with word wrap, between words; a word longer than the width is cut at the edge.
 class TextCaption {
  public:
-  TextCaption(const QString &text, const QFont &font);
+  // `raw`, when given, is `font`'s own glyphs: words of plain Latin text that it holds are then
+  // measured from their kerned advances, which is what shaping gives them, without shaping.
+  TextCaption(const QString &text, const QFont &font, const QRawFont *raw = nullptr);
 
   int alcada(int width, bool wordWrap);
   // Draws the lines in `rect` (cut at its edges), left-aligned or centred.

@@ -47,6 +47,9 @@ void TFormPrincipal::connectarVisualitzacio() {
 
   // A load hands over its steps 16, 17, 19 and 20: the pictures, then the layout.
   connect(this, &TFormPrincipal::plafoCarregat, this, [this] {
+    // The window keeps painting while the pictures load: the end of an earlier load must not
+    // make the cells choosable halfway through this one.
+    TimeraVeureSiSHaCarregatDades->stop();
     PanelVostrimal->CarregarImatges(directoriActual_);
     PanelVostrimal->CalcularGrandariaPlafons();
   });

@@ -103,4 +103,35 @@ TEST(IniDocument, WrittenTextReadsBackTheSame) {
   EXPECT_EQ(again.toText(), doc.toText());
 }
 
+// Sections are found through an index: every lookup must still agree with the case-insensitive
+// comparison, also for names outside ASCII, after removals and in copies.
+TEST(IniDocument, SectionLookupsAgreeWithTheComparison) {
+  IniDocument doc =
+      IniDocument::parse(u("[Caràcter]\r\na=1\r\n"
+                           "[\u212A]\r\nb=2\r\n"  // Kelvin sign: folds to "k"
+                           "[CARÀCTER]\r\nc=3\r\n"));
+  EXPECT_EQ(doc.sections().size(), 2u);  // the repeated section joined the first
+  EXPECT_EQ(valueOf(doc, "caràcter", "c"), u("3"));
+  EXPECT_EQ(valueOf(doc, "CARÀCTER", "a"), u("1"));
+  EXPECT_EQ(valueOf(doc, "k", "b"), u("2"));
+  EXPECT_EQ(valueOf(doc, "K", "b"), u("2"));
+
+  for (int n = 1; n <= 2000; ++n)
+    doc.set(QStringLiteral("Cell %1").arg(n), u("Caption"), QString::number(n));
+  doc.removeSection(u("cell 7"));
+  doc.removeSection(u("CARÀCTER"));
+  const IniDocument copy = doc;
+  for (const IniDocument *d : {static_cast<const IniDocument *>(&doc), &copy}) {
+    EXPECT_EQ(valueOf(*d, "CELL 6", "caption"), u("6"));
+    EXPECT_EQ(valueOf(*d, "Cell 7", "Caption"), u("(missing)"));
+    EXPECT_EQ(valueOf(*d, "cell 8", "Caption"), u("8"));
+    EXPECT_EQ(valueOf(*d, "Cell 2000", "Caption"), u("2000"));
+    EXPECT_EQ(valueOf(*d, "Caràcter", "a"), u("(missing)"));
+    EXPECT_EQ(valueOf(*d, "k", "b"), u("2"));
+  }
+  doc.set(u("cell 8"), u("Caption"), u("vuit"));  // the existing section, not a new one
+  EXPECT_EQ(doc.sections().size(), 2000u);
+  EXPECT_EQ(valueOf(doc, "Cell 8", "Caption"), u("vuit"));
+}
+
 }  // namespace

@@ -563,6 +563,30 @@ TEST(BoardWrite, ATextToReadKeepsOnlyWhatFollowsItsLastAngleBracket) {
   }
 }
 
+// A line break inside any value would split its line and add keys to the board.
+TEST(BoardWrite, ALineBreakInsideAValueIsWrittenAsOneBlank) {
+  TPlafo p;
+  p.Columns = p.Rows = 1;
+  TCasella &c = p.casella(1, 1);
+  c.Picture = QStringLiteral("foto\r\nVisible=false.png");
+  c.Caption = QStringLiteral("dalt\nbaix");
+  c.Read = QStringLiteral("un\rdos");
+  c.Link = QStringLiteral("altre.pla\n[Cell 2]");
+  c.Font.name = QStringLiteral("Sans\r\n");
+  TempFolder dir;
+  const QString path = dir.path(QStringLiteral("linies.pla"));
+  ASSERT_TRUE(write(p, path));
+  EXPECT_EQ(sectionNames(path).size(), 6);  // the five fixed sections and one cell
+  const TPlafo back = load(path);
+  const TCasella &b = back.casella(1, 1);
+  EXPECT_EQ(b.Picture, QStringLiteral("foto Visible=false.png"));
+  EXPECT_EQ(b.Caption, QStringLiteral("dalt baix"));
+  EXPECT_EQ(b.Read, QStringLiteral("un dos"));
+  EXPECT_EQ(b.Link, QStringLiteral("altre.pla [Cell 2]"));
+  EXPECT_EQ(b.Font.name, QStringLiteral("Sans"));  // a line loses its trailing blanks
+  EXPECT_EQ(b.Visible, QString());
+}
+
 TEST(BoardWrite, TheWriterLeavesNoTemporaryFileBehind) {
   TempFolder dir;
   const QString path =

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
+#include <QRawFont>
+#include <thread>
 
 #include "ImatgesProva.h"
 #include "TestSupport.h"
+#include "display/CacheImatges.h"
 #include "display/CarregadorImatges.h"
 #include "display/CarregarImatge.h"
+#include "display/LimitPixels.h"
 
 namespace {
 
@@ -257,6 +262,145 @@ TEST_F(CarregarImatgeTest, ParallelLoadGivesTheSameResultsInOrder) {
 
 namespace {
 
+// Small files that declare huge pictures: each decoder refuses them from their header.
+TEST_F(CarregarImatgeTest, PicturesAboveThePixelBudgetAreRefusedBeforeDecoding) {
+  const char *bombes[] = {"bomba.png", "bomba.jpg", "bomba.gif", "bomba.bmp"};
+  for (const char *name : bombes) {
+    const QString path = TestSupport::fixture(QStringLiteral("pictures/") + QLatin1String(name));
+    for (const bool limit : {false, true}) {
+      OpcionsCarrega opcions;
+      if (limit) opcions.limit = QSize(91, 51);
+      const ImatgeCarregada r = CarregarImatge(path, opcions);
+      EXPECT_FALSE(r.ok) << name;
+      EXPECT_TRUE(r.imatge.isNull()) << name;
+    }
+  }
+  const struct {
+    qint64 w, h;
+    bool dins;
+  } cases[] = {
+      {8660, 5773, true},     // 49,994,180 pixels
+      {7072, 7072, false},    // 50,013,184
+      {50'000'000, 1, true},  // a long strip within the budget
+      {50'000'001, 1, false},
+      {0, 10, false},
+      {1LL << 32, 1LL << 32, false},  // the product must not overflow
+  };
+  for (const auto &c : cases) EXPECT_EQ(LimitPixels::dins(c.w, c.h), c.dins) << c.w << "x" << c.h;
+}
+
+TEST(CacheImatges, BoundedByMemoryTheLeastRecentlyUsedGoesFirst) {
+  auto picture = [](int side) {
+    ImatgeCarregada im;
+    im.ok = true;
+    im.imatge = QImage(side, side, QImage::Format_RGB32);
+    im.imatge.fill(Qt::red);
+    return im;
+  };
+  auto key = [](const char *name) {
+    ClauImatge k;
+    k.fitxer = QString::fromLatin1(name);
+    k.mida = 1;
+    return k;
+  };
+  const std::int64_t one = CacheImatges::cost(picture(100));  // about 40 KB
+  CacheImatges cache(3 * one);
+  cache.posar(key("a"), picture(100));
+  cache.posar(key("b"), picture(100));
+  cache.posar(key("c"), picture(100));
+  EXPECT_EQ(cache.entrades(), 3u);
+  EXPECT_TRUE(cache.buscar(key("a")));  // "a" is now the most recent; "b" the oldest
+  cache.posar(key("d"), picture(100));
+  EXPECT_FALSE(cache.buscar(key("b")));
+  EXPECT_TRUE(cache.buscar(key("a")));
+  EXPECT_TRUE(cache.buscar(key("c")));
+  EXPECT_TRUE(cache.buscar(key("d")));
+  EXPECT_LE(cache.bytes(), 3 * one);
+
+  cache.posar(key("gran"), picture(300));  // larger than the whole cache: not kept
+  EXPECT_FALSE(cache.buscar(key("gran")));
+  EXPECT_EQ(cache.entrades(), 3u);
+  ImatgeCarregada failed;
+  cache.posar(key("fallida"), failed);
+  EXPECT_FALSE(cache.buscar(key("fallida")));
+
+  // The same file with another size, time, decoded size or transparency is another picture.
+  ClauImatge other = key("a");
+  for (auto change : std::initializer_list<void (*)(ClauImatge &)>{
+           [](ClauImatge &k) { k.mida = 2; }, [](ClauImatge &k) { k.modificacioNs = 5; },
+           [](ClauImatge &k) { k.limit = QSize(10, 10); },
+           [](ClauImatge &k) { k.transparent = true; }, [](ClauImatge &k) { k.vuitena = true; }}) {
+    ClauImatge k = other;
+    change(k);
+    EXPECT_FALSE(cache.buscar(k));
+  }
+  cache.setMaxBytes(one);
+  EXPECT_EQ(cache.entrades(), 1u);
+}
+
+// Through the loader: a file named by several paths is decoded once, a second load decodes
+// nothing, a changed file is decoded again, and a file that cannot be decoded is not kept.
+TEST_F(CarregarImatgeTest, TheLoaderDecodesEachFileOnceAndKeepsWhatItDecoded) {
+  const QString a = save(QStringLiteral("a.png"), mostra(40, 30), "png");
+  const QString trencat = write(QStringLiteral("trencat.png"), "no és un png");
+  QDir(dir.path()).mkdir(QStringLiteral("sub"));
+  const QString viaSub = dir.path(QStringLiteral("sub/../a.png"));
+  CacheImatges cache;
+  CarregadorImatges::Encarrec encarrec;
+  encarrec.cache = &cache;
+  const QStringList paths = {a, viaSub, a, trencat, dir.path(QStringLiteral("falta.png")), a};
+
+  int before = CarregadorImatges::decodificacions();
+  std::vector<ImatgeCarregada> r = CarregadorImatges::carregar(paths, {}, encarrec);
+  EXPECT_EQ(CarregadorImatges::decodificacions() - before, 2);  // a.png and trencat.png
+  ASSERT_EQ(r.size(), 6u);
+  for (size_t i : {0u, 1u, 2u, 5u}) EXPECT_TRUE(r[i].ok) << i;
+  EXPECT_FALSE(r[3].ok);
+  EXPECT_FALSE(r[4].ok);
+  EXPECT_EQ(cache.entrades(), 1u);  // the damaged file is not kept
+
+  before = CarregadorImatges::decodificacions();
+  r = CarregadorImatges::carregar(paths, {}, encarrec);
+  EXPECT_EQ(CarregadorImatges::decodificacions() - before, 1);  // only the damaged one again
+  EXPECT_EQ(r[0].imatge.pixelColor(20, 15), QColor(Qt::red));
+
+  // Another picture of the same size under the same name: read again, not the kept one.
+  QImage blue = mostra(40, 30);
+  blue.fill(Qt::blue);
+  save(QStringLiteral("a.png"), blue, "png");
+  save(QStringLiteral("trencat.png"), mostra(40, 30), "png");  // repaired
+  before = CarregadorImatges::decodificacions();
+  r = CarregadorImatges::carregar(paths, {}, encarrec);
+  EXPECT_EQ(CarregadorImatges::decodificacions() - before, 2);
+  EXPECT_EQ(r[0].imatge.pixelColor(20, 15), QColor(Qt::blue));
+  EXPECT_EQ(r[1].imatge.pixelColor(20, 15), QColor(Qt::blue));
+  EXPECT_TRUE(r[3].ok);
+}
+
+// While it waits, the calling thread is called back (a window keeps painting there) and
+// decodes nothing itself; the result is whole when it returns.
+TEST_F(CarregarImatgeTest, AWaitingLoadCallsBackOnTheCallingThread) {
+  QStringList paths;
+  for (int i = 0; i < 12; ++i)
+    paths << save(QStringLiteral("p%1.png").arg(i), mostra(400 + i, 300), "png");
+  CarregadorImatges::Encarrec encarrec;
+  encarrec.intervalMs = 1;
+  const std::thread::id caller = std::this_thread::get_id();
+  int calls = 0, lastDone = 0;
+  bool sameThread = true, neverBack = true;
+  encarrec.mentreEspera = [&](int done, int total) {
+    ++calls;
+    sameThread = sameThread && std::this_thread::get_id() == caller;
+    neverBack = neverBack && done >= lastDone && total == 12;
+    lastDone = done;
+  };
+  const std::vector<ImatgeCarregada> r = CarregadorImatges::carregar(paths, {}, encarrec);
+  for (const ImatgeCarregada &im : r) EXPECT_TRUE(im.ok);
+  EXPECT_TRUE(sameThread);
+  EXPECT_TRUE(neverBack);
+  (void)calls;  // how often depends on the machine's speed
+}
+
 TEST(TextCaption, LinesBreakAtCarriageReturnsAndWithWordWrapBetweenWords) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(20);
@@ -270,6 +414,30 @@ TEST(TextCaption, LinesBreakAtCarriageReturnsAndWithWordWrapBetweenWords) {
   TextCaption longWord(QStringLiteral("Supercalifragilistic"), font);
   EXPECT_EQ(longWord.alcada(10, true), line);  // a word is cut, never split
   EXPECT_EQ(TextCaption(QString(), font).alcada(100, true), 0);
+}
+
+// Words measured from the font's glyphs break exactly where shaped words break, at every width
+// around the breaks; words the glyphs cannot measure (accents on their own, other scripts,
+// ligatures, characters the font lacks) are shaped.
+TEST(TextCaption, MeasuringFromGlyphsBreaksWhereShapingDoes) {
+  const char *texts[] = {"AVATAR To Yo",       "casa menjar llum", "Tàpia i Wave",
+                         "office fi",          "e\xCC\x81s ara",   "\xE6\xBC\xA2\xE5\xAD\x97 casa",
+                         "x\xF0\x9F\x98\x80 y"};
+  for (const char *family : {"DejaVu Sans", "Arial", "DejaVu Serif"}) {
+    for (const bool bold : {false, true}) {
+      QFont font(QString::fromLatin1(family));
+      font.setPixelSize(17);
+      font.setBold(bold);
+      const QRawFont raw = QRawFont::fromFont(font);
+      for (const char *text : texts) {
+        TextCaption shaped(QString::fromUtf8(text), font);
+        TextCaption measured(QString::fromUtf8(text), font, &raw);
+        for (int width = 10; width <= 260; ++width)
+          ASSERT_EQ(measured.alcada(width, true), shaped.alcada(width, true))
+              << family << " " << bold << " \"" << text << "\" at " << width;
+      }
+    }
+  }
 }
 
 }  // namespace

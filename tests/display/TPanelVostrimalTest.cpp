@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "ImatgesProva.h"
 #include "TestSupport.h"
@@ -12,6 +14,8 @@
 #include "base/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "board/FitxerIniPla.h"
+#include "display/CacheImatges.h"
+#include "display/CarregadorImatges.h"
 #include "display/ColorTColor.h"
 #include "display/TPanelFitxes.h"
 #include "display/TPanelVostrimal.h"
@@ -107,6 +111,123 @@ TEST_F(PanelTest, BrokenPicturesLeaveTheirCellsWithoutPictureAndTheBoardLoads) {
   EXPECT_TRUE(p.casellaNumero(6).TeImatge);   // hidden, but loaded
   // The start-up pictures are gone with the first board.
   EXPECT_FALSE(panel().imatges().te(2, 1));
+}
+
+// Boards written for the picture tests below, in the panel test's folder.
+QString escriurePlafo(TempFolder &dir, const char *name, int columns, int rows,
+                      const QStringList &pictures) {
+  TPlafo board;
+  board.Columns = columns;
+  board.Rows = rows;
+  for (int n = 1; n <= columns * rows; ++n) {
+    TCasella &cell = board.casellaNumero(n);
+    cell.Picture = pictures[(n - 1) % pictures.size()];
+    cell.Caption = QStringLiteral("C%1").arg(n);
+    cell.Link = QStringLiteral("altre.pla");
+    cell.Visible = QStringLiteral("true");
+  }
+  FitxerIniPla file;
+  const QString path = dir.path(QString::fromLatin1(name));
+  EXPECT_TRUE(BoardFile::EscriurePla(board, file, path));
+  return path;
+}
+
+// Small files declaring pictures of hundreds of megapixels: through the real load each cell is
+// left without its picture, as for a damaged file, and the rest of the board loads.
+TEST_F(PanelTest, PictureBombsLeaveTheirCellsWithoutPictureAndTheBoardLoads) {
+  const QStringList pictures = {QStringLiteral("bomba.png"), QStringLiteral("bomba.jpg"),
+                                QStringLiteral("bomba.gif"), QStringLiteral("bomba.bmp"),
+                                QStringLiteral("bo.png")};
+  for (int i = 0; i < 4; ++i) dir.copyFixture(QStringLiteral("pictures/") + pictures[i]);
+  const QString board = escriurePlafo(dir, "bombes.pla", 5, 1, pictures);
+  CacheImatges::compartida().buidar();
+  ASSERT_TRUE(form->CarregarDades(board));
+  QApplication::processEvents();
+  TPlafo &p = form->plafo();
+  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(p.casellaNumero(n).TeImatge) << n;
+  EXPECT_TRUE(p.casellaNumero(5).TeImatge);
+  EXPECT_TRUE(boxes.shown.isEmpty());
+  EXPECT_EQ(CacheImatges::compartida().entrades(), 1u);  // refused pictures are not kept
+}
+
+// A 21 x 21 board whose cells all name one file decodes it once; coming back to it through a
+// link decodes nothing; a picture changed on disk between two loads is shown as it is now.
+TEST_F(PanelTest, PicturesAreDecodedOncePerFileAndKeptForTheWayBack) {
+  CacheImatges::compartida().buidar();
+  const QString gran = escriurePlafo(dir, "gran.pla", 21, 21, {QStringLiteral("bo.png")});
+  const QString altre = escriurePlafo(dir, "altre.pla", 2, 1, {QStringLiteral("anim.gif")});
+  int before = CarregadorImatges::decodificacions();
+  ASSERT_TRUE(form->CarregarDades(gran));
+  EXPECT_EQ(CarregadorImatges::decodificacions() - before, 1);
+  for (int n = 1; n <= 441; ++n) ASSERT_TRUE(form->plafo().casellaNumero(n).TeImatge) << n;
+
+  ASSERT_TRUE(form->CarregarDades(altre));
+  before = CarregadorImatges::decodificacions();
+  ASSERT_TRUE(form->CarregarDades(gran));
+  QApplication::processEvents();
+  EXPECT_EQ(CarregadorImatges::decodificacions() - before, 0);
+  // What the last cell shows, at the middle of its picture.
+  auto centre = [this] {
+    const QImage &shown = panel().imatges().imatge(21, 21);
+    return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+  };
+  EXPECT_EQ(centre(), QColor(Qt::blue));
+
+  // The same name, now a green square: the next load shows green, not the kept blue.
+  QImage green = quadrat();
+  QPainter(&green).fillRect(QRect(16, 16, 32, 32), Qt::green);
+  ASSERT_TRUE(ImatgesProva::desar(green, dir.path("bo.png"), "png"));
+  ASSERT_TRUE(form->CarregarDades(gran));
+  QApplication::processEvents();
+  EXPECT_EQ(centre(), QColor(Qt::green));
+}
+
+// While a long load decodes its pictures the window goes on painting: the frames and captions
+// first, with a bar that shows how far the load has got; the pictures come when it ends.
+TEST_F(PanelTest, ALongLoadPaintsFramesCaptionsAndItsProgressWhileItWaits) {
+  CacheImatges::compartida().buidar();
+  QImage big(1600, 1200, QImage::Format_RGB32);
+  big.fill(Qt::blue);
+  ASSERT_TRUE(ImatgesProva::desar(big, dir.path("gran.png"), "png"));
+  QStringList pictures;
+  for (int n = 1; n <= 12; ++n) {
+    pictures << QStringLiteral("gran%1.png").arg(n);
+    ASSERT_TRUE(QFile::copy(dir.path("gran.png"), dir.path(pictures.back())));
+  }
+  const QString board = escriurePlafo(dir, "llarg.pla", 4, 3, pictures);
+  panel().setMsAbansDelProgres(0);  // any load shows its progress
+
+  std::optional<std::pair<int, int>> seen;
+  QImage during;
+  bool picturesDuring = true;
+  QTimer probe;
+  probe.setInterval(1);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (seen || !panel().progres()) return;
+    seen = panel().progres();
+    during = grab();
+    picturesDuring = panel().imatges().te(1, 1);
+  });
+  probe.start();
+  ASSERT_TRUE(form->CarregarDades(board));
+  probe.stop();
+  QApplication::processEvents();
+
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->second, 12);
+  EXPECT_FALSE(picturesDuring);
+  const LayoutPlafo &l = panel().layout();
+  const RectLayout f = l.caselles[1][1].marc.rect;
+  EXPECT_NE(at(during, QPoint(f.left, f.top + f.height / 2)), QColor(Qt::white));  // a frame
+  EXPECT_NE(at(during, l.caselles[1][1].imatge.rect.qrect().center()), QColor(Qt::blue));
+  // The bar along the bottom edge: its start is filled in the highlight colour.
+  const QColor highlight = panel().palette().color(QPalette::Highlight);
+  if (seen->first > 0) {
+    EXPECT_EQ(at(during, QPoint(0, during.height() - 2)), highlight);
+  }
+  EXPECT_FALSE(panel().progres().has_value());
+  EXPECT_TRUE(form->plafo().casellaNumero(12).TeImatge);
+  EXPECT_EQ(at(grab(), l.caselles[1][1].imatge.rect.qrect().center()), QColor(Qt::blue));
 }
 
 TEST_F(PanelTest, CellsArePaintedWhereTheLayoutPutsThem) {
