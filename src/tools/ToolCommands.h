@@ -9,3 +9,4 @@ int toolDump(const QStringList &args);
 int toolRewrite(const QStringList &args);
 int toolCalc(const QStringList &args);
 int toolConvert(const QStringList &args);
+int toolExport(const QStringList &args);

@@ -25,6 +25,13 @@ const Entry kCommands[] = {
      "                      unwritable, 2 not a board, 3 grid outside 1..21, 4 a legacy\n"
      "                      board refused (not converted)",
      toolConvert},
+    {"export",
+     "export web|android|java|mac FOLDER [--html4] [--wav] [--small] [--voice V]\n"
+     "                      write FOLDER's boards into \"<name> to WEB\" (\"to Android\",\n"
+     "                      \"to JAVA\", \"to Mac\") inside it; exit 0 done, 1 the folder\n"
+     "                      cannot be read, 5 some boards or files not converted (listed\n"
+     "                      on standard error)",
+     toolExport},
 };
 
 int usage() {
