@@ -88,6 +88,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
   crearEscaneig();
+  crearExportacions();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),
