@@ -48,6 +48,7 @@ TFormConvertirAWeb::TFormConvertirAWeb(const QString &carpeta, const QString &ti
   auto *dacord = botons->addButton(QStringLiteral("Convertir arxius del directori a pàgina WEB"),
                                    QDialogButtonBox::AcceptRole);
   dacord->setObjectName(QStringLiteral("BitBtnDacord"));
+  dacord->setDefault(true);
   botons->addButton(QStringLiteral("Cancel.lar"), QDialogButtonBox::RejectRole)
       ->setObjectName(QStringLiteral("BitBtnCancelar"));
   connect(botons, &QDialogButtonBox::accepted, this, &QDialog::accept);
