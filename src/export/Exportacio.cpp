@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "base/AtomicWrite.h"
 #include "board/BoardFile.h"
@@ -29,6 +30,15 @@ class MesuraLinies : public MesuraCaptions {
     return 16 * static_cast<int>(text.count(u'\r') + 1);
   }
 };
+
+// A picture's own size: read from its header when the format says it there, else decoded.
+QSize midaPropia(const QString &path) {
+  QImageReader reader(path);
+  const QSize mida = reader.size();
+  if (mida.isValid()) return mida;
+  const ImatgeCarregada im = CarregarImatge(path, {});
+  return im.ok ? im.midaPropia : QSize();
+}
 
 QString extensio3(const QString &nom) {
   return nom.right(3).toLower();
@@ -133,9 +143,8 @@ void escriurePagines(Context &c, const OpcionsExportacio &opcions,
       for (int col = 1; col <= plafo.Columns; ++col) {
         const QString &nom = plafo.casella(col, row).Picture;
         if (nom.isEmpty()) continue;
-        const ImatgeCarregada im =
-            CarregarImatge(FileNames::resolve(NomDinsCarpeta(nom), c.desti.absolutePath()), {});
-        if (im.ok) mides[col][row] = im.midaPropia;
+        mides[col][row] =
+            midaPropia(FileNames::resolve(NomDinsCarpeta(nom), c.desti.absolutePath()));
       }
     }
     EntradaLayout in;
