@@ -42,6 +42,8 @@ TFormConvertirAWeb::TFormConvertirAWeb(const QString &carpeta, const QString &ti
   CheckBoxMP3->setChecked(true);
   EditResHor = new QLineEdit(this);
   EditResVert = new QLineEdit(this);
+  EditResHor->setObjectName(QStringLiteral("EditResHor"));
+  EditResVert->setObjectName(QStringLiteral("EditResVert"));
   MemoAfegirCoementaris = new QPlainTextEdit(this);
 
   auto *botons = new QDialogButtonBox(this);
