@@ -45,15 +45,16 @@ int toolExport(const QStringList &args) {
 
   QTextStream out(stdout);
   Exportacio exportacio;
+  // One line per board; the texts spoken for it are not listed.
   exportacio.progres = [&](const ProgresExportacio &p) {
-    out << QStringLiteral("[%1/%2] %3").arg(p.index).arg(p.total).arg(p.fitxer);
-    if (!p.linia.isEmpty()) out << QStringLiteral(": ") << p.linia;
-    out << Qt::endl;
+    if (p.linia.isEmpty())
+      out << QStringLiteral("[%1/%2] %3").arg(p.index).arg(p.total).arg(p.fitxer) << Qt::endl;
   };
   SonsExportacio::SintetitzadorEspeak espeak(veu, 175);
   const ResultatExportacio r = exportacio.exportar(*tipus, posicionals[1], opcions, &espeak);
   if (!r.carpetaLlegible) {
-    std::fprintf(stderr, "cannot read the folder %s\n", qPrintable(posicionals[1]));
+    std::fprintf(stderr, "cannot read the folder %s, or make its export folder in it\n",
+                 qPrintable(posicionals[1]));
     return 1;
   }
   out << QStringLiteral("written to %1").arg(r.carpetaDesti) << Qt::endl;
