@@ -88,7 +88,7 @@ bool rescriure(Context &c, const QString &f, const QString &nomDesti,
     c.falla(f, QStringLiteral("cannot be read"));
     return false;
   }
-  if (text.linies.size() >= 2 || regla == RescripturaPlafo::PerJava) regla(text.linies);
+  regla(text.linies);
   if (!text.desar(c.desti.filePath(nomDesti))) {
     c.falla(f, QStringLiteral("cannot be written"));
     return false;

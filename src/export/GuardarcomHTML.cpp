@@ -138,7 +138,8 @@ QStringList LiniesPaginaWeb(const PaginaWeb &p, ResultatPagina &res) {
         l << cellaScript(so);
       } else if (TextsLectura::EsMp3(r)) {
         l << liniaAudio(base, QStringLiteral(".mp3")) << cellaHtml5(base);
-      } else if (Tools::TreureFinsA(r).isEmpty()) {
+      } else if (Tools::TreureFinsA(r).isEmpty() || NomSoWeb(r).isEmpty()) {
+        // Nothing to say, or a text with no letter or digit to name its sound after ("?!").
         l << head + cap + QStringLiteral("<BR><CENTER>") + img + QStringLiteral("</CENTER></TD>");
       } else {
         const QString n = NomSoWeb(r);

@@ -52,6 +52,8 @@ struct Casa {
     menjar.casella(3, 1).Link = QStringLiteral("javascript:alert(1)");
     menjar.casella(4, 1).Caption = QStringLiteral("Buida");
     menjar.casella(5, 1).Read = QStringLiteral("{amagat}<ESBORRAR>");
+    menjar.casella(6, 1).Caption = QStringLiteral("Interrogant");
+    menjar.casella(6, 1).Read = QString::fromUtf16(u"¿?");
     EXPECT_TRUE(ExportTest::desar(menjar, casa + QStringLiteral("/menjar.pla")));
     imatge(casa + QString::fromUtf16(u"/Fotó.bmp"), "BMP");
   }
@@ -93,6 +95,9 @@ TEST(ExportacioWeb, OnePagePerBoardWithLinksSoundsAndPictures) {
   EXPECT_FALSE(menjar.contains(QStringLiteral("HREF=\"javascript:")));
   // A cell with nothing to say is a plain cell; a token is not spoken.
   EXPECT_TRUE(menjar.contains(QStringLiteral("VALIGN=\"TOP\">Buida<BR><CENTER></CENTER></TD>")));
+  EXPECT_TRUE(
+      menjar.contains(QStringLiteral("VALIGN=\"TOP\">Interrogant<BR><CENTER></CENTER></TD>")));
+  EXPECT_FALSE(QFile::exists(c.web + QStringLiteral("/.mp3")));
 
   EXPECT_EQ(s.textos, (QStringList{QString::fromUtf16(u"Què?"), QStringLiteral("Con")}));
   const QString linia = QString::fromUtf16(u"): Què? a: ") + c.web + QStringLiteral("/que.wav");
