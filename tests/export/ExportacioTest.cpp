@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "ExportTestSupport.h"
+#include "ImatgesProva.h"
 #include "QtPrinters.h"
 #include "TestSupport.h"
 #include "export/Exportacio.h"
@@ -182,6 +183,7 @@ TEST(ExportacioEdicions, AndroidJavaAndMacFolders) {
   imatge(src + QStringLiteral("/Casa.ICO"), "ICO");
   imatge(src + QStringLiteral("/Foto Nen.BMP"), "BMP");
   TestSupport::writeBytes(src + QString::fromUtf16(u"/Cançó.wav"), "RIFF");
+  TestSupport::writeBytes(src + QStringLiteral("/Dibuix.WMF"), ImatgesProva::wmfRectangle());
 
   for (int vegada = 0; vegada < 2; ++vegada) {  // a second run overwrites the first
     Exportacio e;
@@ -196,6 +198,12 @@ TEST(ExportacioEdicions, AndroidJavaAndMacFolders) {
   EXPECT_FALSE(QFile::exists(android + QStringLiteral("Casa.ico")));
   EXPECT_TRUE(QFile::exists(android + QStringLiteral("Foto Nen.bmp")));
   EXPECT_TRUE(QFile::exists(android + QStringLiteral("Canso.wav")));
+  // A metafile is drawn stretched on the 389 x 389 square the dialogs preview it in.
+  const QImage dibuix(android + QStringLiteral("dibuix.jpg"), "JPEG");
+  EXPECT_EQ(dibuix.size(), QSize(389, 389));
+  EXPECT_GT(qRed(dibuix.pixel(194, 194)), 200);
+  EXPECT_LT(qGreen(dibuix.pixel(194, 194)), 60);
+  EXPECT_FALSE(QFile::exists(android + QStringLiteral("Dibuix.wmf")));
   const QString a = llegir(android + QStringLiteral("Musica.pla"));
   EXPECT_TRUE(a.contains(QStringLiteral("Picture=casa.jpg"))) << a.toStdString();
   EXPECT_TRUE(a.contains(QStringLiteral("Link=Musica.pla")));
