@@ -18,7 +18,7 @@ cp "$VOSTRIMAL_SAMPLES"/*.pla "$VOSTRIMAL_SAMPLES"/*.png "$tmp/Casa/"
 # A board whose captions try to run script, and whose link tries to leave the folder.
 sed -e 's|^Caption="Jo"|Caption="<img src=x onerror=window.__pwned=1>"|' \
     -e 's|^Caption="Vull"|Caption="\\"><script>window.__pwned=1</script>"|' \
-    -e '0,/^Link=$/s|^Link=$|Link=../../../etc/inici.pla|' \
+    -e '0,/^Link=\r*$/s|^Link=\r*$|Link=../../../etc/inici.pla\r|' \
     "$tmp/Casa/inici.pla" >"$tmp/Casa/hostil.pla"
 "$VOSTRIMAL_BIN/vostrimal-tool" export web "$tmp/Casa" >"$tmp/export.log"
 web="$tmp/Casa/Casa to WEB"
