@@ -20,6 +20,8 @@ packages=(
   libxdo-dev libx11-dev libxtst-dev
   # tests: virtual display, input, screenshots, unit tests, benchmarks
   xvfb openbox xdotool x11-utils imagemagick
+  # the web export checked in a real browser (headless, tests only)
+  chromium
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fonts: captions, and the colour emoji the sample pictures are drawn from
   fonts-dejavu-core fonts-noto-color-emoji

@@ -92,6 +92,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearEscaneig();
   crearEdicio();
   crearPrediccio();
+  crearExportacions();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),

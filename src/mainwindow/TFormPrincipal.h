@@ -305,6 +305,8 @@ class TFormPrincipal : public QMainWindow {
 
   // TFormPrincipal_Escaneig.cpp
   void crearEscaneig();
+  // TFormPrincipal_Exportar.cpp
+  void crearExportacions();
   void MenuEscaneigAutomaticClick();
   void MenuDesapareixerElCursorClick();
   // The cells' click handler while scanning runs; false when scanning is off and the click

@@ -10,3 +10,4 @@ int toolRewrite(const QStringList &args);
 int toolCalc(const QStringList &args);
 int toolConvert(const QStringList &args);
 int toolSwitch(const QStringList &args);
+int toolExport(const QStringList &args);

@@ -31,6 +31,13 @@ const Entry kCommands[] = {
      "switch              click as a switch in the running program (the window named in its\n"
      "                      configuration); exit 1 when no window is known or it is gone",
      toolSwitch},
+    {"export",
+     "export web|android|java|mac FOLDER [--html4] [--wav] [--small] [--voice V]\n"
+     "                      write FOLDER's boards into \"<name> to WEB\" (\"to Android\",\n"
+     "                      \"to JAVA\", \"to Mac\") inside it; exit 0 done, 1 the folder\n"
+     "                      cannot be read, 5 some boards or files not converted (listed\n"
+     "                      on standard error)",
+     toolExport},
 };
 
 int usage() {

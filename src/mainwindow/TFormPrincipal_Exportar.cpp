@@ -1,0 +1,92 @@
+// The exports from the "Fitxer" menu: the web site, and the Android, Java and Mac folders.
+// The work is the export subsystem's; the main window gives it the board folder, the chosen
+// voice and its progress window. No export changes the current folder or the loaded board.
+#include <QFileInfo>
+
+#include "base/FitxerConfiguracio.h"
+#include "base/Identity.h"
+#include "export/Exportacio.h"
+#include "export/SonsExportacio.h"
+#include "export/TFormCancelarConversioPaginaWeb.h"
+#include "export/TFormConvertirAWeb.h"
+#include "export/TFormConvertirEdicio.h"
+#include "mainwindow/TFormPrincipal.h"
+#include "menus/MenuRegistry.h"
+#include "platform/MessageBoxes.h"
+#include "speech/LlistaDeVeus.h"
+#include "speech/Parla.h"
+#include "speech/ReglesDeVeu.h"
+#include "speech/engines/EspeakNg.h"
+#include "speech/engines/EspeakVoices.h"
+
+namespace {
+
+const QString kTitolProgres = QStringLiteral(
+    "VOSTRIMAL - Convertir a pàgina WEB - Sintetitzant sons en el cas de que el sintetitzador de "
+    "veu sigui SAPI 5 o Microsoft Speech Platform");
+
+// The eSpeak NG voice the pages speak with: the chosen voice when it is one of eSpeak NG's,
+// else eSpeak NG's voice for the interface language.
+QString veuDeLesPagines(Parla &parla, const QString &llengua) {
+  const LlistaDeVeus &llista = parla.Llista();
+  const int triada = parla.Seleccionada();
+  if (triada >= 0 && llista.TipusDe(triada) == LlistaDeVeus::Tipus::Msp) {
+    const auto &veus = EspeakNg::instance().voices();
+    const int i = llista.IndexDinsDelGrup(triada);
+    if (i >= 0 && i < static_cast<int>(veus.size()))
+      return QString::fromStdString(veus[static_cast<size_t>(i)].identifier);
+  }
+  return ReglesDeVeu::LlenguaDeParla(llengua);
+}
+
+void mostrarResultat(const ResultatExportacio &r, const QString &acabat, const QString &abortat) {
+  QString text = r.cancellat ? abortat : acabat;
+  if (!r.fallits.isEmpty()) text += QStringLiteral("\n\n") + r.fallits.join(u'\n');
+  MessageBoxes::current().Informacio(text);
+}
+
+}  // namespace
+
+void TFormPrincipal::crearExportacions() {
+  menus_->onRun(QStringLiteral("MenuConvertirAWeb"), [this] {
+    TFormConvertirAWeb dialeg(QFileInfo(DirectoriActual()).absoluteFilePath(),
+                              Identity::TitolPrograma(), this);
+    setSenseDialegObert(false);
+    if (dialeg.exec() != QDialog::Accepted || dialeg.carpeta().isEmpty()) {
+      setSenseDialegObert(true);
+      return;
+    }
+    const OpcionsExportacio opcions = dialeg.opcions();
+    const QString carpeta = dialeg.carpeta();
+    SonsExportacio::SintetitzadorEspeak veu(
+        veuDeLesPagines(*parla_, config_.Llegir(QStringLiteral("vostrimal"),
+                                                QStringLiteral("Llengua"), QString())),
+        EspeakVoices::wordsPerMinute(parla_->Velocitat()));
+    TFormCancelarConversioPaginaWeb progres(kTitolProgres, this);
+    const ResultatExportacio r = progres.executar(
+        [&](Exportacio &e) { return e.exportar(TipusExportacio::Web, carpeta, opcions, &veu); });
+    setSenseDialegObert(true);
+    if (!r.carpetaLlegible) return;
+    mostrarResultat(r, QStringLiteral("Conversió WEB finalitzada"),
+                    QStringLiteral("Conversió WEB abortada per l'usuari"));
+  });
+
+  const std::pair<const char *, TipusExportacio> edicions[] = {
+      {"MenuConvertiraANDROIDVOSTRIMAL", TipusExportacio::Android},
+      {"MenuConvertirAJAVAVOSTRIMAL", TipusExportacio::Java},
+      {"MenuConvertirAMACVOSTRIMAL", TipusExportacio::Mac},
+  };
+  for (const auto &[item, tipus] : edicions) {
+    menus_->onRun(QLatin1String(item), [this, tipus] {
+      TFormConvertirEdicio dialeg(tipus, QFileInfo(DirectoriActual()).absoluteFilePath(), this);
+      dialeg.convertir = [&dialeg](TipusExportacio t, const QString &carpeta) {
+        TFormCancelarConversioPaginaWeb progres(dialeg.windowTitle(), &dialeg);
+        return progres.executar(
+            [&](Exportacio &e) { return e.exportar(t, carpeta, OpcionsExportacio{}, nullptr); });
+      };
+      setSenseDialegObert(false);
+      dialeg.exec();
+      setSenseDialegObert(true);
+    });
+  }
+}
