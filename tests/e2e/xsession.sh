@@ -14,11 +14,17 @@ cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
 E2E_PIDS=()
 XVFB_PID=
 
+# A terminated program closes as a polite close does and writes its configuration, so it is
+# waited for (at most 10 s, then killed) before its folder is removed.
 e2e_cleanup() {
-  local pid
+  local pid i
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do
+    for i in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$E2E_TMP"
+  rm -rf "$E2E_TMP" || true
 }
 trap e2e_cleanup EXIT
 
