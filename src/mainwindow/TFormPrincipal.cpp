@@ -1,3 +1,6 @@
+#include "external/EntornFinestraExterna.h"
+#include "external/FinestraExterna.h"
+#include "platform/FinestresExternes.h"
 #include "mainwindow/TFormPrincipal.h"
 
 #include <QAction>
@@ -268,6 +271,7 @@ void TFormPrincipal::crearMenus() {
   menus_->connectOwnKeys([this](const QString &section, const QString &key, const QString &value) {
     config_.Escriure(section, key, value);
   });
+  crearFinestraExterna();
   connectarOrdres();
   connectarVisualitzacio();
 }

@@ -19,6 +19,9 @@ class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 
 class Activacio;
+class EntornFinestraExterna;
+class FinestraExterna;
+class FinestresExternes;
 class AudioOutput;
 class FinestraEscaneigPrincipal;
 class FitxerConfiguracio;
@@ -116,6 +119,11 @@ class TFormPrincipal : public QMainWindow {
   void PlafonsSHaClicat(int column, int row);
   TBarraMissatges *barraMissatges() { return barraMissatges_.get(); }
   Activacio *activacio() { return activacio_.get(); }
+
+  // Sending to another program's window (TFormPrincipal_FinestraExterna.cpp).
+  FinestraExterna &finestraExterna() { return *finestraExterna_; }
+  // While the board sends to another window, a click on it leaves the keyboard there.
+  void setEnviantAFinestraExterna(bool on);
 
   // Automatic scanning (TFormPrincipal_Escaneig.cpp).
   ScanController &escaneig() { return *escaneig_; }
@@ -260,6 +268,10 @@ class TFormPrincipal : public QMainWindow {
   // Presses on PanelLinea and the button bar, and F6; true when the event was used.
   bool filtreEscaneig(QObject *watched, QEvent *event);
 
+  // TFormPrincipal_FinestraExterna.cpp
+  friend class EntornFinestraExternaPrincipal;
+  void crearFinestraExterna();
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -300,5 +312,9 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<ParlaEscaneigPrincipal> parlaEscaneig_;
   std::unique_ptr<MousePointer> punter_;
   std::unique_ptr<ScanController> escaneig_;
+  std::unique_ptr<FinestresExternes> finestresExternes_;
+  std::unique_ptr<EntornFinestraExterna> entornFinestraExterna_;
+  std::unique_ptr<FinestraExterna> finestraExterna_;
+  bool enviantAFinestraExterna_ = false;
   bool sincronitzantText_ = false;
 };
