@@ -53,6 +53,7 @@ void FinestraExterna::MenuEnviarTeclesAFinestraExternaClick() {
   }
   // 3.
   timer_.stop();
+  finestres_.TornarCodisLliures();
   entorn_.Habilitar(kAjustar, false);
   entorn_.Habilitar(kFixar, false);
   entorn_.Marcar(kFixar, false);

@@ -84,6 +84,8 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearControls();
   crearMenus();
   crearTimers();
+  // Before the menu commands: the board option's key is written after the mode has switched.
+  crearFinestraExterna();
   hiHaSo_ = audio_->available();
   crearActivacio();
   connectarBarraIClics();
@@ -271,7 +273,6 @@ void TFormPrincipal::crearMenus() {
   menus_->connectOwnKeys([this](const QString &section, const QString &key, const QString &value) {
     config_.Escriure(section, key, value);
   });
-  crearFinestraExterna();
   connectarOrdres();
   connectarVisualitzacio();
 }

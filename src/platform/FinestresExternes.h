@@ -35,4 +35,6 @@ class FinestresExternes {
   // Types the text character by character as written, whatever the keyboard layout: a line
   // break is Return, a tab is Tab.
   virtual void EscriureText(const QString &text) = 0;
+  // Gives back the key codes borrowed for characters the layout lacks (sending has stopped).
+  virtual void TornarCodisLliures() = 0;
 };

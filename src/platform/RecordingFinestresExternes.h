@@ -46,4 +46,5 @@ class RecordingFinestresExternes : public FinestresExternes {
                         premuda ? QStringLiteral("avall") : QStringLiteral("amunt"));
   }
   void EscriureText(const QString &text) override { accions << QStringLiteral("text ") + text; }
+  void TornarCodisLliures() override { accions << QStringLiteral("tornar codis"); }
 };

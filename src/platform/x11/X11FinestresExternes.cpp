@@ -1,12 +1,12 @@
 #include "platform/x11/X11FinestresExternes.h"
 
-#include <X11/XKBlib.h>
+// Qt before X11, whose macros (Bool, Status) clash with Qt's names.
+#include <QThread>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-
-#include <QThread>
 
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Windows.h"
@@ -14,9 +14,8 @@
 namespace {
 
 constexpr int kMaxTitol = 255;
-// How long a spare key code keeps the character bound to it: programs read the new layout
-// when they handle the key, which may be a while after it was pressed.
-constexpr int kRestaurarMs = 1500;
+// A spare key code that must take another character waits this long first: the program that
+// got the key may still be reading the layout it was pressed with.
 constexpr int kEsperaReusarMs = 150;
 
 constexpr quint32 kShiftL = 0xffe1;
@@ -80,14 +79,10 @@ void enviarAlGestor(Display *d, Window w, const char *type, const long (&data)[5
 
 }  // namespace
 
-X11FinestresExternes::X11FinestresExternes() {
-  restaurar_.setSingleShot(true);
-  restaurar_.setInterval(kRestaurarMs);
-  restaurar_.callOnTimeout([this] { restaurarCodisLliures(); });
-}
+X11FinestresExternes::X11FinestresExternes() = default;
 
 X11FinestresExternes::~X11FinestresExternes() {
-  restaurarCodisLliures();
+  TornarCodisLliures();
 }
 
 quint64 X11FinestresExternes::FinestraActiva() {
@@ -252,11 +247,10 @@ X11FinestresExternes::Tecla X11FinestresExternes::teclaPer(quint32 keysym) {
   ordreLligats_.append(codi);
   const int base = (codi - primerCodi_) * simbolsPerCodi_;
   for (int j = 0; j < simbolsPerCodi_; ++j) mapa_[base + j] = j < 2 ? keysym : NoSymbol;
-  restaurar_.start();
   return {codi, false};
 }
 
-void X11FinestresExternes::restaurarCodisLliures() {
+void X11FinestresExternes::TornarCodisLliures() {
   Display *d = X11Connection::display();
   if (!d || lligats_.isEmpty()) return;
   for (int codi : ordreLligats_) {

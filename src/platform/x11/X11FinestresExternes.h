@@ -2,13 +2,14 @@
 
 #include <QHash>
 #include <QList>
-#include <QTimer>
 
 #include "platform/FinestresExternes.h"
 
 // Other programs' windows through the X server and the window manager (EWMH), and keyboard
 // input through XTest. Characters that the keyboard layout lacks are bound for a moment to key
-// codes the layout leaves empty, so every character arrives as written.
+// codes the layout leaves empty, so every character arrives as written. They stay bound until
+// sending stops: a layout that changes while keys are in flight makes programs drop or reorder
+// keys.
 class X11FinestresExternes : public FinestresExternes {
  public:
   X11FinestresExternes();
@@ -25,6 +26,7 @@ class X11FinestresExternes : public FinestresExternes {
   void PremerTecles(const QList<quint32> &keysyms) override;
   void PremerTecla(quint32 keysym, bool premuda) override;
   void EscriureText(const QString &text) override;
+  void TornarCodisLliures() override;
 
  private:
   struct Tecla {
@@ -36,7 +38,6 @@ class X11FinestresExternes : public FinestresExternes {
   // A key that gives `keysym`: one of the layout's, or a spare key code bound to it.
   Tecla teclaPer(quint32 keysym);
   void premerCaracter(quint32 keysym);
-  void restaurarCodisLliures();
 
   int primerCodi_ = 0;
   int simbolsPerCodi_ = 0;
@@ -44,5 +45,4 @@ class X11FinestresExternes : public FinestresExternes {
   QList<int> codisLliures_;      // codes with no symbol in the layout, found once
   QHash<int, quint32> lligats_;  // spare code -> the keysym bound to it for now
   QList<int> ordreLligats_;      // oldest binding first
-  QTimer restaurar_;
 };
