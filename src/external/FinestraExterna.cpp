@@ -4,9 +4,9 @@
 
 #include "board/TCasella.h"
 #include "external/EntornFinestraExterna.h"
-#include "external/Keysyms.h"
 #include "external/TeclesToken.h"
 #include "platform/FinestresExternes.h"
+#include "platform/Keysyms.h"
 
 namespace {
 

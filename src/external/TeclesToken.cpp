@@ -1,7 +1,7 @@
 #include "external/TeclesToken.h"
 
 #include "base/Tools.h"
-#include "external/Keysyms.h"
+#include "platform/Keysyms.h"
 
 namespace TeclesToken {
 namespace {

@@ -1,6 +1,3 @@
-#include "external/EntornFinestraExterna.h"
-#include "external/FinestraExterna.h"
-#include "platform/FinestresExternes.h"
 #include "mainwindow/TFormPrincipal.h"
 
 #include <QAction>
@@ -30,11 +27,14 @@
 #include "base/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "display/TPanelVostrimal.h"
+#include "external/EntornFinestraExterna.h"
+#include "external/FinestraExterna.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
 #include "mainwindow/ParlaEscaneigPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/FinestresExternes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/audio/AudioOutput.h"

@@ -150,8 +150,8 @@ class TFormPrincipal : public QMainWindow {
   QFrame *PanelLinea = nullptr;
   QWidget *PanelFons = nullptr;
   QWidget *PanelCommands = nullptr;
-  TPanelVostrimal *PanelVostrimal = nullptr;  // the board: draws the cells (a QFrame)
-  TPanelFitxes *PanelFitxes = nullptr;        // the message bar's symbol slots
+  TPanelVostrimal *PanelVostrimal = nullptr;        // the board: draws the cells (a QFrame)
+  TPanelFitxes *PanelFitxes = nullptr;              // the message bar's symbol slots
   TPanelLineaMarques *PanelLineaMarques = nullptr;  // the scanning marks in PanelLinea
   QFrame *PanelMissatges = nullptr;
   QPlainTextEdit *EditEscriure = nullptr;

@@ -1,9 +1,9 @@
 // A receiving program for the end-to-end tests of sending to another window: a window with a
 // text box that writes its whole text to OUT after every change, and, whenever a paste brings
 // a picture, a line "image WIDTHxHEIGHT edges RRGGBB RRGGBB RRGGBB RRGGBB" (the colours at the
-// middle of its left, top, right and bottom edges) to OUT.images and the picture to OUT.png. Text it copies to the clipboard (the
-// board reads the receiving window through Ctrl+Insert) goes to OUT.copied.
-// Usage: vostrimal-test-receptor OUT [TITLE]
+// middle of its left, top, right and bottom edges) to OUT.images and the picture to OUT.png. Text
+// it copies to the clipboard (the board reads the receiving window through Ctrl+Insert) goes to
+// OUT.copied. Usage: vostrimal-test-receptor OUT [TITLE]
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>

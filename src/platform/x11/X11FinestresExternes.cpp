@@ -1,13 +1,14 @@
 #include "platform/x11/X11FinestresExternes.h"
 
 // Qt before X11, whose macros (Bool, Status) clash with Qt's names.
-#include <QThread>
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <QThread>
+
+#include "platform/Keysyms.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Windows.h"
 
@@ -17,10 +18,6 @@ constexpr int kMaxTitol = 255;
 // A spare key code that must take another character waits this long first: the program that
 // got the key may still be reading the layout it was pressed with.
 constexpr int kEsperaReusarMs = 150;
-
-constexpr quint32 kShiftL = 0xffe1;
-constexpr quint32 kReturn = 0xff0d;
-constexpr quint32 kTab = 0xff09;
 
 Atom atom(Display *d, const char *name) {
   return XInternAtom(d, name, False);
@@ -266,7 +263,7 @@ void X11FinestresExternes::premerCaracter(quint32 keysym) {
   Display *d = X11Connection::display();
   const Tecla tecla = teclaPer(keysym);
   if (tecla.codi == 0) return;
-  const KeyCode shift = XKeysymToKeycode(d, kShiftL);
+  const KeyCode shift = XKeysymToKeycode(d, Keysym::ShiftL);
   if (tecla.majuscula && shift) XTestFakeKeyEvent(d, shift, True, CurrentTime);
   XTestFakeKeyEvent(d, KeyCode(tecla.codi), True, CurrentTime);
   XTestFakeKeyEvent(d, KeyCode(tecla.codi), False, CurrentTime);
@@ -310,12 +307,11 @@ void X11FinestresExternes::EscriureText(const QString &text) {
     if (c == u'\r' || c == u'\n') {
       // CR LF, CR alone and LF alone are each one line break.
       if (c == u'\r' && i + 1 < caracters.size() && caracters[i + 1] == u'\n') ++i;
-      premerCaracter(kReturn);
+      premerCaracter(Keysym::Return);
     } else if (c == u'\t') {
-      premerCaracter(kTab);
-    } else if (c >= 0x20 && c != 0x7f && !(c >= 0x80 && c < 0xa0)) {
-      premerCaracter((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff) ? quint32(c)
-                                                                          : 0x01000000u | c);
+      premerCaracter(Keysym::Tab);
+    } else if (c >= 0x20 && c != 0x7f && !(c >= 0x80 && c < 0xa0)) {  // no control characters
+      premerCaracter(Keysym::DeCaracter(c));
     }
   }
   XSync(d, False);
