@@ -1,16 +1,18 @@
 #include "platform/x11/X11FinestresExternes.h"
 
-// Qt before X11, whose macros (Bool, Status) clash with Qt's names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
 #include <QThread>
 
 #include "platform/Keysyms.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Windows.h"
+
+// X11 after Qt: its macros (Bool, Status) clash with Qt's names.
+// clang-format off
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+// clang-format on
 
 namespace {
 
