@@ -17,6 +17,7 @@ class TPanelVostrimal;
 class PointerButtons;
 class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
+class TFormKeyCombination;
 
 class Activacio;
 class EntornFinestraExterna;
@@ -124,6 +125,9 @@ class TFormPrincipal : public QMainWindow {
   FinestraExterna &finestraExterna() { return *finestraExterna_; }
   // While the board sends to another window, a click on it leaves the keyboard there.
   void setEnviantAFinestraExterna(bool on);
+  bool EnviantAFinestraExterna() const { return enviantAFinestraExterna_; }
+  // The key-combination recorder, created once; the cell editor opens it.
+  TFormKeyCombination *FormKeyCombination = nullptr;
 
   // Automatic scanning (TFormPrincipal_Escaneig.cpp).
   ScanController &escaneig() { return *escaneig_; }

@@ -13,6 +13,7 @@
 #include "display/TPanelVostrimal.h"
 #include "external/EntornFinestraExterna.h"
 #include "external/FinestraExterna.h"
+#include "external/TFormKeyCombination.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
@@ -100,6 +101,7 @@ void TFormPrincipal::crearFinestraExterna() {
   m.onRun(QStringLiteral("MenuAjustarlagrandriadelafinestrareceptora"),
           [this] { finestraExterna_->MenuAjustarFinestraReceptoraClick(); });
   m.setEnabled(QStringLiteral("MenuAjustarlagrandriadelafinestrareceptora"), false);
+  FormKeyCombination = new TFormKeyCombination(this);
 }
 
 void TFormPrincipal::setEnviantAFinestraExterna(bool on) {
