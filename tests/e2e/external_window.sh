@@ -79,13 +79,27 @@ start_vostrimal "$boards/teclat.pla"
 # While the board sends, its caption names the receiving window instead of the board.
 window=$(wait_window '^VOSTRIMAL - Comunicador' 90) || fail "the main window did not appear"
 
-# Where each cell is on the screen, from the board's layout (the result is in $E2E_TMP/check.txt).
-locate_cells() {
-  local board=$1 shot i previous=""
+# The outer rectangle of a window, frame included: x y width height.
+outer() {
+  local extents l r t b X Y WIDTH HEIGHT
+  X=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  WIDTH=$(xwininfo -id "$1" | sed -n 's/^ *Width: *//p')
+  HEIGHT=$(xwininfo -id "$1" | sed -n 's/^ *Height: *//p')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+  echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
+}
+
+# Where each cell is on the screen, from the board's layout (the result is in $E2E_TMP/check.txt)
+# once the window stands at PLACE ("x y" of its frame).
+locate_cells() {  # BOARD [PLACE]
+  local board=$1 place=${2:-20 20} shot i previous=""
   for i in $(seq 1 30); do
     # Switching sending on gives the window a new X11 id: it is looked up each time.
     window=$(xdotool search --onlyvisible --name '^VOSTRIMAL - ' 2>/dev/null | head -n 1 || true)
-    if [ -n "$window" ]; then
+    # The board has been placed where its file says (Left=20, Top=20), or where it was moved.
+    if [ -n "$window" ] && [ "$(outer "$window" | cut -d' ' -f1,2)" = "$place" ]; then
       shot=$(screenshot "external_$(basename "$board" .pla)")
       eval "$(xdotool getwindowgeometry --shell "$window")"
       "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" \
@@ -227,16 +241,6 @@ ph=${size#*x}
 #    frames included.
 click_cell 2,1
 sleep 1
-outer() {  # outer rectangle of a window: x y width height
-  local extents l r t b X Y WIDTH HEIGHT
-  X=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
-  Y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
-  WIDTH=$(xwininfo -id "$1" | sed -n 's/^ *Width: *//p')
-  HEIGHT=$(xwininfo -id "$1" | sed -n 's/^ *Height: *//p')
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
-  echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
-}
 read -r bx by bw bh < <(outer "$window")
 read -r rx ry rw rh < <(outer "$receiver")
 read -r sw sh < <(xdotool getdisplaygeometry)
@@ -248,7 +252,7 @@ echo "board $bx $by $bw $bh; receiving $rx $ry $rw $rh; screen $sw $sh"
   || fail "the receiving window is not above the board"
 
 # "<TANCAR APLICACIÓ>" closes the receiving window.
-locate_cells "$boards/imatge.pla"
+locate_cells "$boards/imatge.pla" "$bx $by"
 click_cell 3,1
 for i in $(seq 1 50); do kill -0 "$RECEIVER_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$RECEIVER_PID" 2>/dev/null && fail "<TANCAR APLICACIÓ> did not close the receiving window"

@@ -194,13 +194,22 @@ void X11FinestresExternes::llegirMapa() {
   mapa_.reserve((max - min + 1) * per);
   for (int i = 0; i < (max - min + 1) * per; ++i) mapa_.append(syms[i]);
   XFree(syms);
-  if (codisLliures_.isEmpty()) {
-    // From the top: low codes are the ones layouts and programs are likeliest to use.
-    for (int codi = max; codi >= min; --codi) {
-      bool buit = true;
-      for (int j = 0; j < per; ++j) buit = buit && mapa_[(codi - min) * per + j] == NoSymbol;
-      if (buit) codisLliures_.append(codi);
+  // Found again at every reading, so that a layout switched meanwhile is never overwritten:
+  // a code is free when the layout leaves it empty, or holds what we bound to it ourselves.
+  codisLliures_.clear();
+  for (auto it = lligats_.begin(); it != lligats_.end();) {
+    if (mapa_[(it.key() - min) * per] != it.value()) {
+      ordreLligats_.removeAll(it.key());
+      it = lligats_.erase(it);
+    } else {
+      ++it;
     }
+  }
+  // From the top: low codes are the ones layouts and programs are likeliest to use.
+  for (int codi = max; codi >= min; --codi) {
+    bool buit = true;
+    for (int j = 0; j < per; ++j) buit = buit && mapa_[(codi - min) * per + j] == NoSymbol;
+    if (buit || lligats_.contains(codi)) codisLliures_.append(codi);
   }
 }
 

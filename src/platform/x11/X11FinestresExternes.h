@@ -42,7 +42,7 @@ class X11FinestresExternes : public FinestresExternes {
   int primerCodi_ = 0;
   int simbolsPerCodi_ = 0;
   QList<quint64> mapa_;          // the core keyboard mapping, `simbolsPerCodi_` per code
-  QList<int> codisLliures_;      // codes with no symbol in the layout, found once
+  QList<int> codisLliures_;      // codes with no symbol in the layout, or bound by us
   QHash<int, quint32> lligats_;  // spare code -> the keysym bound to it for now
   QList<int> ordreLligats_;      // oldest binding first
 };
