@@ -60,7 +60,6 @@ void FinestraExterna::MenuEnviarTeclesAFinestraExternaClick() {
   entorn_.Habilitar(kFinAbans, false);
   entorn_.Habilitar(kWordPad, false);
   entorn_.EscriureCaption();
-  titolMostrat_.clear();
   entorn_.EsperarMs(kEsperaMs);
   hWindowExtern_ = 0;
   // 4. (The board option and its key are the board-option command's.)
@@ -93,10 +92,7 @@ void FinestraExterna::CercaHandleFinestra() {
   const QString title = finestres_.Titol(hWindowExtern_);
   const QString caption =
       title.startsWith(u"VOSTRIMAL") ? title : QStringLiteral("VOSTRIMAL - ") + title;
-  if (caption != titolMostrat_) {
-    entorn_.setTitol(caption);
-    titolMostrat_ = caption;
-  }
+  entorn_.setTitol(caption);
   // 5.
   entorn_.Habilitar(kFixar, true);
   entorn_.Habilitar(kAjustar, true);

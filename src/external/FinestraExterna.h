@@ -46,5 +46,4 @@ class FinestraExterna {
   FinestresExternes &finestres_;
   QTimer &timer_;
   quint64 hWindowExtern_ = 0;
-  QString titolMostrat_;
 };

@@ -46,7 +46,9 @@ class EntornFinestraExternaPrincipal : public EntornFinestraExterna {
       if (w->internalWinId() != 0 && quint64(w->internalWinId()) == finestra) return true;
     return false;
   }
-  void setTitol(const QString &title) override { form_.setWindowTitle(title); }
+  void setTitol(const QString &title) override {
+    if (form_.windowTitle() != title) form_.setWindowTitle(title);
+  }
   void EscriureCaption() override { form_.EscriureCaption(); }
   QRect RectanglePrincipal() const override { return form_.RectangleExterior(); }
   void MoureFinestraPrincipal(const QPoint &topLeft) override {

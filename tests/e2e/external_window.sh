@@ -196,6 +196,13 @@ wait_text "$received2" "Hola" || fail "the next receiving window did not get the
 #    receiving window's text and erasing acts on it.
 click_cell 1,3
 locate_cells "$boards/barra.pla"
+# After the load the caption names the receiving window again.
+for i in $(seq 1 30); do
+  [ "$(xdotool getwindowname "$window")" = "VOSTRIMAL - Receptor de prova" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowname "$window")" = "VOSTRIMAL - Receptor de prova" ] \
+  || fail "the caption does not name the receiving window after a load: $(xdotool getwindowname "$window")"
 click_cell 1,1
 click_cell 2,1
 sleep 0.5
