@@ -16,6 +16,7 @@
 #include "activation/GuardaClics.h"
 #include "display/ColorTColor.h"
 #include "display/TPanelVostrimal.h"
+#include "external/FinestraExterna.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "speech/Parla.h"
@@ -119,8 +120,7 @@ ScanInputs FinestraEscaneigPrincipal::inputs() const {
   for (const OpcioEscaneig &opcio : kOpcions)
     o.*opcio.camp = menus.isChecked(QString::fromLatin1(opcio.item));
   o.MenuPlaForcingBeOnTop = form_.plafo().MenuPlaForcingBeOnTop;
-  // The receiving window of another program is not tracked yet: none is known.
-  o.hiHaFinestraExterna = false;
+  o.hiHaFinestraExterna = form_.finestraExterna().HWindowExtern() != 0;
   o.botoLlegirActiu = form_.SpeedButtonLlegir->isEnabled();
   o.TextDecimesScan = form_.TextDecimesScan->text();
 

@@ -18,6 +18,7 @@
 #include "base/Tools.h"
 #include "calculator/Calculadora.h"
 #include "display/TPanelVostrimal.h"
+#include "external/FinestraExterna.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -173,6 +174,33 @@ void HostActivacioPrincipal::setLecturaPermesa(bool allowed) {
   form_.escaneig().estat().LecturaPermesa = allowed;
 }
 
+// --- The receiving window of another program ---------------------------------------------------
+
+bool HostActivacioPrincipal::EnviarTecla(const TCasella &cell) {
+  return form_.finestraExterna().EnviarTecla(cell);
+}
+void HostActivacioPrincipal::EnviarTeclaOText(const TCasella &cell, const QString &text) {
+  form_.finestraExterna().EnviarTeclaOText(cell, text);
+}
+void HostActivacioPrincipal::EnganxarImatge(int column, int row) {
+  form_.finestraExterna().EnganxarImatge(column, row);
+}
+void HostActivacioPrincipal::PortarFinestraExternaAlDavant() {
+  form_.finestraExterna().PortarFinestraExternaAlDavant();
+}
+void HostActivacioPrincipal::PremerTecles(TeclaExterna keys) {
+  form_.finestraExterna().PremerTecles(keys);
+}
+void HostActivacioPrincipal::PremerTeclaVirtual(int code, bool premuda) {
+  form_.finestraExterna().PremerTeclaVirtual(code, premuda);
+}
+void HostActivacioPrincipal::AjustarFinestraReceptora() {
+  form_.finestraExterna().MenuAjustarFinestraReceptoraClick();
+}
+void HostActivacioPrincipal::TancarFinestraExterna() {
+  form_.finestraExterna().TancarFinestraExterna();
+}
+
 QString HostActivacioPrincipal::LlegirPortaretalls() {
   return Clipboard::LlegirTextDelPortaretalls();
 }
@@ -290,21 +318,9 @@ bool HostActivacioPrincipal::ConsumirPressioCompletada() {
 }
 
 // --- Not wired yet ----------------------------------------------------------------------------
-// These services belong to parts that are built separately (the pointer modes, the receiving
-// window, the guessing game, printing and the touch menus).
-// Until each is wired here it does nothing; the ones that answer a question answer "nothing
-// there".
+// These services belong to parts that are built separately (the guessing game, printing and the
+// touch menus). Until each is wired here it does nothing.
 
-bool HostActivacioPrincipal::EnviarTecla(const TCasella &) {
-  return false;
-}
-void HostActivacioPrincipal::EnviarTeclaOText(const TCasella &, const QString &) {}
-void HostActivacioPrincipal::EnganxarImatge(int, int) {}
-void HostActivacioPrincipal::PortarFinestraExternaAlDavant() {}
-void HostActivacioPrincipal::PremerTecles(TeclaExterna) {}
-void HostActivacioPrincipal::PremerTeclaVirtual(int, bool) {}
-void HostActivacioPrincipal::AjustarFinestraReceptora() {}
-void HostActivacioPrincipal::TancarFinestraExterna() {}
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
 void HostActivacioPrincipal::ImprimirMissatge() {}

@@ -27,12 +27,15 @@
 #include "base/TextEncoding.h"
 #include "board/BoardFile.h"
 #include "display/TPanelVostrimal.h"
+#include "external/EntornFinestraExterna.h"
+#include "external/FinestraExterna.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
 #include "mainwindow/HostEdicioPrincipal.h"
 #include "mainwindow/ParlaEscaneigPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/FinestresExternes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/audio/AudioOutput.h"
@@ -83,6 +86,8 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearMenus();
   crearIdioma();
   crearTimers();
+  // Before the menu commands: the board option's key is written after the mode has switched.
+  crearFinestraExterna();
   hiHaSo_ = audio_->available();
   crearActivacio();
   connectarBarraIClics();

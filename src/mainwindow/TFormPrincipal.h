@@ -23,8 +23,12 @@ class TFormEdicioPlafo;
 class TFormPlafoNou;
 class HostEdicioPrincipal;
 struct CellFont;
+class TFormKeyCombination;
 
 class Activacio;
+class EntornFinestraExterna;
+class FinestraExterna;
+class FinestresExternes;
 class AudioOutput;
 class FinestraEscaneigPrincipal;
 class FitxerConfiguracio;
@@ -142,6 +146,13 @@ class TFormPrincipal : public QMainWindow {
   // register with it; `Missatge` is a message slot's text in the current language.
   IdiomaInterficie &idioma() { return *idioma_; }
   QString Missatge(int slot) const;
+  // Sending to another program's window (TFormPrincipal_FinestraExterna.cpp).
+  FinestraExterna &finestraExterna() { return *finestraExterna_; }
+  // While the board sends to another window, a click on it leaves the keyboard there.
+  void setEnviantAFinestraExterna(bool on);
+  bool EnviantAFinestraExterna() const { return enviantAFinestraExterna_; }
+  // The key-combination recorder, created once; the cell editor opens it.
+  TFormKeyCombination *FormKeyCombination = nullptr;
 
   // Automatic scanning (TFormPrincipal_Escaneig.cpp).
   ScanController &escaneig() { return *escaneig_; }
@@ -332,6 +343,10 @@ class TFormPrincipal : public QMainWindow {
   void MenuEscaneigAuditiuClick();
   void MenuEditorDeDiccionarisClick();
 
+  // TFormPrincipal_FinestraExterna.cpp
+  friend class EntornFinestraExternaPrincipal;
+  void crearFinestraExterna();
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -387,5 +402,9 @@ class TFormPrincipal : public QMainWindow {
   SwitchHooks hooks_;
   // The buttons whose press the hooks swallowed: their release is swallowed too.
   Qt::MouseButtons botonsEmpassats_;
+  std::unique_ptr<FinestresExternes> finestresExternes_;
+  std::unique_ptr<EntornFinestraExterna> entornFinestraExterna_;
+  std::unique_ptr<FinestraExterna> finestraExterna_;
+  bool enviantAFinestraExterna_ = false;
   bool sincronitzantText_ = false;
 };

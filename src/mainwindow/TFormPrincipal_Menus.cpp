@@ -371,8 +371,8 @@ void TFormPrincipal::CanviarBandera(Qt::WindowType flag, bool on) {
 
 void TFormPrincipal::setNoActivable(bool value) {
   noActivable_ = value;
-  setAttribute(Qt::WA_ShowWithoutActivating, value);
-  CanviarBandera(Qt::WindowDoesNotAcceptFocus, value);
+  setAttribute(Qt::WA_ShowWithoutActivating, value || enviantAFinestraExterna_);
+  CanviarBandera(Qt::WindowDoesNotAcceptFocus, value || enviantAFinestraExterna_);
 }
 
 void TFormPrincipal::moveEvent(QMoveEvent *event) {

@@ -6,7 +6,8 @@
 // SLOTS: the cells the message bar must show as its symbols, each with its frame and its
 // picture: a count n (the first n cells) or a list of cell numbers ("7,9"); "0" or none: the
 // bar is empty. The cells are SLOTS_BOARD's when given (a message chosen on another board).
-// Prints where the board panel is and where each cell's picture is on the screen.
+// Prints where the board panel is, where each cell's picture is on the screen and the size of
+// each cell's frame.
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -200,6 +201,8 @@ int main(int argc, char **argv) {
     for (int c = 1; c <= plafo.Columns; ++c) {
       const QPoint centre = l.caselles[c][r].imatge.rect.qrect().center() + panel;
       std::printf("cell %d,%d picture at %d %d\n", c, r, centre.x(), centre.y());
+      const QRect frame = l.caselles[c][r].marc.rect.qrect();
+      std::printf("cell %d,%d frame %d x %d\n", c, r, frame.width(), frame.height());
     }
   std::printf("%d checks, %d failed\n", checks, failures);
   return failures == 0 ? 0 : 1;
