@@ -102,8 +102,10 @@ wait_exit() {
 # Closes the main window the way a user would: the file menu, then its last item, with the
 # keys of the interface language the configuration names (Spanish when it names none).
 close_by_menu() {
-  local window=$1 language menu=alt+a item=s
-  language=$(sed -n 's/^Llengua=//p' "$VOSTRIMAL_HOME/vostrimal.ini" 2>/dev/null | tr -d '\r' | head -n 1)
+  local window=$1 menu=alt+a item=s
+  local ini="$VOSTRIMAL_HOME/vostrimal.ini" language=
+  # Only a regular file is read: a test's configuration may be a FIFO, which would block.
+  [ -f "$ini" ] && language=$(sed -n 's/^Llengua=//p' "$ini" | tr -d '\r' | head -n 1)
   case "$language" in
     Català) menu=alt+f item=s ;;  # "&Fitxer", "&Sortir"
     English) menu=alt+f item=x ;; # "&File", "E&xit"
