@@ -16,6 +16,7 @@
 #include "editing/PlafoNou.h"
 #include "editing/TFormEdicioPlafo.h"
 #include "editing/TFormPlafoNou.h"
+#include "external/TFormKeyCombination.h"
 #include "mainwindow/HostEdicioPrincipal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -85,7 +86,14 @@ void TFormPrincipal::crearEdicio() {
 }
 
 TFormEdicioPlafo &TFormPrincipal::formEdicio() {
-  if (!formEdicio_) formEdicio_ = new TFormEdicioPlafo(*hostEdicio_, directoriPrograma_, this);
+  if (!formEdicio_) {
+    formEdicio_ = new TFormEdicioPlafo(*hostEdicio_, directoriPrograma_, this);
+    // "<KEY_COMBINATION ...>" records the keys in the recorder window; cancelled, nothing.
+    formEdicio_->gravarCombinacioDeTecles = [this] {
+      if (!FormKeyCombination || FormKeyCombination->exec() != QDialog::Accepted) return QString();
+      return FormKeyCombination->Resultat();
+    };
+  }
   return *formEdicio_;
 }
 

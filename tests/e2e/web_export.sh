@@ -5,6 +5,8 @@
 source "$(dirname "$0")/xsession.sh"
 e2e_start_display
 
+# The menu keys and titles below are the Catalan ones.
+printf '[vostrimal]\r\nLlengua=Català\r\n' >"$VOSTRIMAL_HOME/vostrimal.ini"
 e2e_start_program "$E2E_TMP/boards/inici.pla"
 win=$(e2e_wait_window "inici.pla")
 sleep 1

@@ -22,6 +22,7 @@
 #include "display/TPanelVostrimal.h"
 #include "editing/TFormEdicioPlafo.h"
 #include "editing/TFormPlafoNou.h"
+#include "external/TFormKeyCombination.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
@@ -434,4 +435,28 @@ TEST(EdicioPrincipal, PickListEntriesThatAskForMore) {
   EXPECT_EQ(cell.SpecialFunction, QStringLiteral("<KEY_COMBINATION 17+65>"));
   EXPECT_EQ(cell.Font.name, chosen.name);
   EXPECT_EQ(cell.Font.size, 16);
+}
+
+TEST(EdicioPrincipal, KeyCombinationEntryRecordsInTheRecorderWindow) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(f.board));
+  TFormEdicioPlafo &ed = f.form->formEdicio();
+  ASSERT_TRUE(ed.gravarCombinacioDeTecles);
+  // Cancelled: nothing.
+  bool opened = false;
+  quanEsMostri<TFormKeyCombination>([](TFormKeyCombination &rec) { rec.reject(); }, &opened);
+  EXPECT_EQ(ed.gravarCombinacioDeTecles(), QString());
+  EXPECT_TRUE(opened);
+  // Recorded and accepted: the recorder's keys.
+  QString recorded;
+  quanEsMostri<TFormKeyCombination>([&recorded](TFormKeyCombination &rec) {
+    QTest::mouseClick(rec.SpeedButtonGravar, Qt::LeftButton);
+    QTest::keyClick(rec.MemoKeys, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(rec.SpeedButtonParar, Qt::LeftButton);
+    recorded = rec.Resultat();
+    QTest::mouseClick(rec.BitBtnOK, Qt::LeftButton);
+  });
+  const QString keys = ed.gravarCombinacioDeTecles();
+  EXPECT_FALSE(keys.isEmpty());
+  EXPECT_EQ(keys, recorded);
 }
