@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "EditingSupport.h"
 #include "base/FitxerConfiguracio.h"
