@@ -257,8 +257,8 @@ TEST(IdiomaPrincipal, TheOpenOrNewDialogsButtonsSwitchTheLanguage) {
   EXPECT_TRUE(f.form->menus().isChecked(QStringLiteral("MenuFrances")));
 }
 
-// Windows still to come follow the language when they register: a stand-in shaped as the
-// new-board window and the cell editor shows the colour names reaching both lists.
+// Registration on its own, with stand-ins shaped as the new-board window and the cell editor:
+// the colour names reach both lists, and a window registered later speaks the language.
 TEST(IdiomaInterficie, ColourNamesFillTheNewBoardListAndReachTheCellEditor) {
   QWidget plafoNou;
   plafoNou.setObjectName(QStringLiteral("TFormPlafoNou"));
