@@ -401,6 +401,25 @@ TEST(IdiomaFinestres, TheCellEditorAndTheNewBoardWindowSpeakEnglishAndFrench) {
     EXPECT_EQ(f.boxes.shown[0], QString::fromUtf8(c.calNom));
     EXPECT_TRUE(f.boxes.shown[1].startsWith(QString::fromUtf8(c.senseGrafic)))
         << f.boxes.shown[1].toStdString();
+
+    // A pasted picture without a name, then under the name of a file already there.
+    EdicioCasella &e = editor.edicio();
+    e.camps.caption.clear();
+    e.camps.nomFitxer.clear();
+    QImage imatge(4, 4, QImage::Format_RGB32);
+    imatge.fill(Qt::red);
+    ASSERT_TRUE(e.Enganxar(imatge));
+    f.boxes.shown.clear();
+    EXPECT_EQ(e.Acceptar(), EdicioCasella::Resultat::Refusat);
+    TestSupport::writeBytes(dir.path(QStringLiteral("gat.png")), "a picture");
+    e.camps.nomFitxer = QStringLiteral("gat.png");
+    f.boxes.answer = MessageBoxes::Answer::Cancel;
+    EXPECT_EQ(e.Acceptar(), EdicioCasella::Resultat::Refusat);
+    ASSERT_EQ(f.boxes.shown.size(), 2);
+    EXPECT_EQ(f.boxes.shown[0], text("StringsMissatges:26", c.llengua));
+    EXPECT_EQ(f.boxes.shown[1],
+              QStringLiteral("gat.png\n\n") + text("StringsMissatges:27", c.llengua) +
+                  QStringLiteral("\n\n") + text("StringsMissatges:28", c.llengua));
   }
 }
 
