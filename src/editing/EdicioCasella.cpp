@@ -18,21 +18,13 @@ using namespace ReglesEdicio;
 
 namespace {
 
-const QString kCalNom = QStringLiteral("Cal escriure el nom d'un fitxer");
-const QString kSenseGrafic = QStringLiteral(
-    "No hi ha un gràfic a la carpeta o bé el gràfic que voleu copiar no te format BMP. En aquest "
-    "cas per poder-lo copiar, copieu-lo primer al Windows Paintbrush, seleccioneu-lo , "
-    "copieu-lo a la carpeta i finalment torne-ho-lo a enganxar aquí.");
-
-QString preguntaSubstituir(const QString &name) {
-  return name + QStringLiteral("\n\nAquest fitxer ja existeix\n\n El voleu substituir?");
-}
-
-// A failed copy or write is told, naming the file: the user must not believe it was stored.
-void noHePogutDesar(const QString &path) {
-  MessageBoxes::current().Informacio(QStringLiteral("No he pogut desar el fitxer ") + path +
-                                     QStringLiteral(". Podria ser disc ple o protegit o ...?"));
-}
+// Message slots, with the designed texts they start with.
+constexpr int kTitol = 5;
+constexpr int kNoHePogutDesar = 23;
+constexpr int kCalNom = 26;
+constexpr int kJaExisteix = 27;
+constexpr int kSubstituir = 28;
+constexpr int kSenseGrafic = 29;
 
 }  // namespace
 
@@ -49,9 +41,29 @@ bool EdicioCasella::Obrir(int column, int row) {
   return true;
 }
 
+QString EdicioCasella::missatge(int slot, const QString &dissenyat) const {
+  const QString text = host_.Missatge(slot);
+  return text.isEmpty() ? dissenyat : text;
+}
+
+QString EdicioCasella::preguntaSubstituir(const QString &name) const {
+  return name + QStringLiteral("\n\n") +
+         missatge(kJaExisteix, QStringLiteral("Aquest fitxer ja existeix")) +
+         QStringLiteral("\n\n") + missatge(kSubstituir, QStringLiteral(" El voleu substituir?"));
+}
+
+// A failed copy or write is told, naming the file: the user must not believe it was stored.
+void EdicioCasella::noHePogutDesar(const QString &path) const {
+  MessageBoxes::current().Informacio(
+      missatge(
+          kNoHePogutDesar,
+          QStringLiteral("No he pogut desar el fitxer. Podria ser disc ple o protegit o ...?")) +
+      QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+}
+
 QString EdicioCasella::Titol() const {
-  return QStringLiteral("Edició d'un Plafó. Casella: ") + QString::number(columna_) +
-         QStringLiteral(" , ") + QString::number(fila_);
+  return missatge(kTitol, QStringLiteral("Edició d'un Plafó. Casella: ")) +
+         QString::number(columna_) + QStringLiteral(" , ") + QString::number(fila_);
 }
 
 QString EdicioCasella::aLaCarpeta(const QString &name) const {
@@ -218,7 +230,12 @@ void EdicioCasella::Esborrar() {
 
 bool EdicioCasella::Enganxar(const QImage &image) {
   if (image.isNull()) {
-    MessageBoxes::current().Informacio(kSenseGrafic);
+    MessageBoxes::current().Informacio(missatge(
+        kSenseGrafic,
+        QStringLiteral(
+            "No hi ha un gràfic a la carpeta o bé el gràfic que voleu copiar no te format BMP. En "
+            "aquest cas per poder-lo copiar, copieu-lo primer al Windows Paintbrush, "
+            "seleccioneu-lo , copieu-lo a la carpeta i finalment torne-ho-lo a enganxar aquí.")));
     return false;
   }
   enganxada_ = image;
@@ -245,7 +262,7 @@ bool EdicioCasella::desarImatge() {
   // the cell linked to before never writes elsewhere.
   QString name = NomFitxerSegur(NomNu(camps.nomFitxer));
   if (name.isEmpty()) {
-    boxes.Informacio(kCalNom);
+    boxes.Informacio(missatge(kCalNom, QStringLiteral("Cal escriure el nom d'un fitxer")));
     return false;
   }
   // 4.3.1 A name without a picture extension takes one: the chosen file's own kind, or PNG
@@ -316,7 +333,8 @@ EdicioCasella::Resultat EdicioCasella::Acceptar() {
   // 4. The picture.
   if (hiHaDibuix_) {
     if (camps.nomFitxer.isEmpty()) {
-      MessageBoxes::current().Informacio(kCalNom);
+      MessageBoxes::current().Informacio(
+          missatge(kCalNom, QStringLiteral("Cal escriure el nom d'un fitxer")));
       return refusar(Camp::NomFitxer);
     }
     fitxerImatgeDesti_ = camps.nomFitxer;

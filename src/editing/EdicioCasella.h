@@ -28,6 +28,11 @@ class HostEdicio {
   virtual QString ValorArrossegat(const QString &key, const QString &fallback) const = 0;
   // The record has been used: "ESTIC ARROSSEGANT" becomes "NO".
   virtual void AcabarArrossegar() = 0;
+  // The text of a message slot in the interface language; empty keeps the designed text.
+  virtual QString Missatge(int slot) const {
+    (void)slot;
+    return {};
+  }
 };
 
 // The cell editor without its window: the fields, the rules that fill and change them, and
@@ -106,6 +111,9 @@ class EdicioCasella {
   enum class Desa { Fet, Refusat };
   Desa desarSo();
   QString aLaCarpeta(const QString &name) const;
+  QString missatge(int slot, const QString &dissenyat) const;
+  QString preguntaSubstituir(const QString &name) const;
+  void noHePogutDesar(const QString &path) const;
 
   HostEdicio &host_;
   int fila_ = 1;

@@ -38,11 +38,13 @@ const QString kFiltreRecursos = QStringLiteral(
     "Imatges gif (*.gif);;Fitxers de so (*.wav);;Fitxers de so (*.mp3);;"
     "Tot tipus de fitxers (*)");
 
+// The label's name is the one the caption table uses for it.
 QLineEdit *campAmbEtiqueta(QGridLayout *grid, int row, const QString &label, const char *name,
-                           QWidget *parent) {
+                           const char *nomEtiqueta, QWidget *parent) {
   auto *edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   auto *l = new QLabel(label, parent);
+  l->setObjectName(QString::fromLatin1(nomEtiqueta));
   l->setBuddy(edit);
   grid->addWidget(l, row, 0);
   grid->addWidget(edit, row, 1);
@@ -61,7 +63,7 @@ QPushButton *boto(const QString &caption, const char *name, QWidget *parent) {
 TFormEdicioPlafo::TFormEdicioPlafo(HostEdicio &host, const QString &directoriPrograma,
                                    QWidget *parent)
     : QDialog(parent), edicio_(host), host_(host), directoriPrograma_(directoriPrograma) {
-  setObjectName(QStringLiteral("FormEdicioPlafo"));
+  setObjectName(QStringLiteral("TFormEdicioPlafo"));
   setWindowTitle(QStringLiteral("Edició d'un Plafó"));
   setModal(true);
   crearControls();
@@ -73,13 +75,15 @@ TFormEdicioPlafo::TFormEdicioPlafo(HostEdicio &host, const QString &directoriPro
 
 void TFormEdicioPlafo::crearControls() {
   auto *grid = new QGridLayout;
-  EditCaption = campAmbEtiqueta(grid, 0, QStringLiteral("&Text mostrat:"), "EditCaption", this);
-  EditRead = campAmbEtiqueta(grid, 1, QStringLiteral("Text a &llegir:"), "EditRead", this);
-  EditSpecialFunction =
-      campAmbEtiqueta(grid, 2, QStringLiteral("Funció especial:"), "EditSpecialFunction", this);
-  EditLink = campAmbEtiqueta(grid, 3, QStringLiteral("Lin&k:"), "EditLink", this);
+  EditCaption =
+      campAmbEtiqueta(grid, 0, QStringLiteral("&Text mostrat:"), "EditCaption", "Label3", this);
+  EditRead =
+      campAmbEtiqueta(grid, 1, QStringLiteral("Text a &llegir:"), "EditRead", "Label2", this);
+  EditSpecialFunction = campAmbEtiqueta(grid, 2, QStringLiteral("Funció especial:"),
+                                        "EditSpecialFunction", "Label6", this);
+  EditLink = campAmbEtiqueta(grid, 3, QStringLiteral("Lin&k:"), "EditLink", "Label1", this);
   EditNomFitxer =
-      campAmbEtiqueta(grid, 4, QStringLiteral("&Nom del fitxer:"), "EditNomFitxer", this);
+      campAmbEtiqueta(grid, 4, QStringLiteral("&Nom del fitxer:"), "EditNomFitxer", "Label4", this);
 
   ComboBoxColorMarcCasellaIndividual = new QComboBox(this);
   ComboBoxColorMarcCasellaIndividual->setObjectName(
@@ -88,6 +92,7 @@ void TFormEdicioPlafo::crearControls() {
   for (int i = 0; i < ColorIndex::kCount; ++i)
     ComboBoxColorMarcCasellaIndividual->addItem(ColorIndex::NomDeIndex(i));
   auto *colorLabel = new QLabel(QStringLiteral("Color marc:"), this);
+  colorLabel->setObjectName(QStringLiteral("Label5"));
   colorLabel->setBuddy(ComboBoxColorMarcCasellaIndividual);
   CheckBoxVisible = new QCheckBox(QStringLiteral("Visible"), this);
   CheckBoxVisible->setObjectName(QStringLiteral("CheckBoxVisible"));
@@ -95,9 +100,11 @@ void TFormEdicioPlafo::crearControls() {
   // The link modes are never shown: a name with a folder decides them.
   CheckBoxVincular = new QCheckBox(QStringLiteral("Vincular"), this);
   CheckBoxVincular->setObjectName(QStringLiteral("CheckBoxVincular"));
+  CheckBoxVincular->setToolTip(QStringLiteral("Vincular la imatge on és, sense copiar-la"));
   CheckBoxVincular->hide();
   CheckBoxVicularWav = new QCheckBox(this);
   CheckBoxVicularWav->setObjectName(QStringLiteral("CheckBoxVicularWav"));
+  CheckBoxVicularWav->setToolTip(QStringLiteral("Vincular el so on és, sense copiar-lo"));
   CheckBoxVicularWav->hide();
   BitBtnFont = boto(QStringLiteral("Font"), "BitBtnFont", this);
   auto *colorRow = new QHBoxLayout;

@@ -22,6 +22,7 @@
 namespace {
 
 const QString kSeccio = QStringLiteral("DirectoriRecursos");
+constexpr int kCalNom = 0;  // message slot
 
 QSpinBox *spin(const char *name, QWidget *parent) {
   auto *s = new QSpinBox(parent);
@@ -35,7 +36,7 @@ QSpinBox *spin(const char *name, QWidget *parent) {
 
 TFormPlafoNou::TFormPlafoNou(FitxerConfiguracio &config, QWidget *parent)
     : QDialog(parent), config_(config) {
-  setObjectName(QStringLiteral("FormPlafoNou"));
+  setObjectName(QStringLiteral("TFormPlafoNou"));
   setWindowTitle(QStringLiteral("Plafó nou"));
   setModal(true);
 
@@ -72,11 +73,18 @@ TFormPlafoNou::TFormPlafoNou(FitxerConfiguracio &config, QWidget *parent)
   ButtonTeclat->setAutoDefault(false);
   ButtonTeclat->hide();  // the on-screen keyboard program does not exist on this platform
 
+  // The labels are named as the caption table names them.
   auto *form = new QFormLayout;
-  form->addRow(QStringLiteral("&Nom del fitxer:"), EditNomFitxer);
-  form->addRow(QStringLiteral("Número de &columnes:"), SpinEditColumnes);
-  form->addRow(QStringLiteral("Número de &files:"), SpinEditFiles);
-  form->addRow(QStringLiteral("C&olor dels marcs:"), ComboBoxColor);
+  auto fila = [this, form](const char *nom, const QString &text, QWidget *camp) {
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(nom));
+    label->setBuddy(camp);
+    form->addRow(label, camp);
+  };
+  fila("Label3", QStringLiteral("&Nom del fitxer:"), EditNomFitxer);
+  fila("Label1", QStringLiteral("Número de &columnes:"), SpinEditColumnes);
+  fila("Label2", QStringLiteral("Número de &files:"), SpinEditFiles);
+  fila("Label4", QStringLiteral("C&olor dels marcs:"), ComboBoxColor);
   auto *words = new QVBoxLayout;
   words->addWidget(new QLabel(QStringLiteral("Paraules o frases del plafó:"), this));
   words->addWidget(MemoCaptions);
@@ -144,7 +152,9 @@ QString TFormPlafoNou::nomFitxer() const {
 
 void TFormPlafoNou::BitBtnDAcordClick() {
   if (EditNomFitxer->text().isEmpty()) {
-    MessageBoxes::current().Informacio(QStringLiteral("Cal escriure el nom d'un fitxer"));
+    const QString text = missatge ? missatge(kCalNom) : QString();
+    MessageBoxes::current().Informacio(
+        text.isEmpty() ? QStringLiteral("Cal escriure el nom d'un fitxer") : text);
     EditNomFitxer->setFocus();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "editing/PlafoNou.h"
 
@@ -29,6 +30,10 @@ class TFormPlafoNou : public QDialog {
   // Opens `folder` in the folder list; the file list follows.
   void obrirCarpeta(const QString &folder);
   QString carpeta() const { return carpeta_; }
+
+  // The text of a message slot in the interface language; unset or empty keeps the designed
+  // text.
+  std::function<QString(int slot)> missatge;
 
   QLineEdit *EditNomFitxer = nullptr;
   QSpinBox *SpinEditColumnes = nullptr;

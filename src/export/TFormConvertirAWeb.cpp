@@ -38,6 +38,7 @@ TFormConvertirAWeb::TFormConvertirAWeb(const QString &carpeta, const QString &ti
   CheckBoxHTML5 = new QCheckBox(QStringLiteral("HTML 5"), this);
   CheckBoxHTML5->setChecked(true);
   CheckBoxLletraPetita = new QCheckBox(QStringLiteral("Lletra petita"), this);
+  CheckBoxLletraPetita->setObjectName(QStringLiteral("CheckBoxLletraPetita"));
   CheckBoxMP3 = new QCheckBox(QStringLiteral("MP3"), this);
   CheckBoxMP3->setChecked(true);
   EditResHor = new QLineEdit(this);
@@ -63,16 +64,22 @@ TFormConvertirAWeb::TFormConvertirAWeb(const QString &carpeta, const QString &ti
   opcions->addRow(CheckBoxHTML5);
   opcions->addRow(CheckBoxLletraPetita);
   opcions->addRow(CheckBoxMP3);
-  opcions->addRow(QStringLiteral("Resolució horitzontal:"), EditResHor);
-  opcions->addRow(QStringLiteral("Resolució vertical:"), EditResVert);
+  // The labels are named as the caption table names them.
+  auto etiqueta = [this](const char *nom, const QString &text) {
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(nom));
+    return label;
+  };
+  opcions->addRow(etiqueta("LabelResHor", QStringLiteral("Resolució horitzontal:")), EditResHor);
+  opcions->addRow(etiqueta("LabelResVert", QStringLiteral("Resolució vertical:")), EditResVert);
   auto *mig = new QHBoxLayout;
   mig->addWidget(LlistaArxius, 2);
   mig->addLayout(opcions, 1);
   auto *v = new QVBoxLayout(this);
   v->addLayout(fila);
   v->addLayout(mig);
-  v->addWidget(
-      new QLabel(QStringLiteral("Afegir comentaris, informacions de drets d'autor, etc:")));
+  v->addWidget(etiqueta("LabelAfegirComentaris",
+                        QStringLiteral("Afegir comentaris, informacions de drets d'autor, etc:")));
   v->addWidget(MemoAfegirCoementaris);
   v->addWidget(botons);
 

@@ -18,6 +18,7 @@ class HostEdicioPrincipal : public HostEdicio {
   bool Arrossegant() const override;
   QString ValorArrossegat(const QString &key, const QString &fallback) const override;
   void AcabarArrossegar() override;
+  QString Missatge(int slot) const override;
 
  private:
   TFormPrincipal &form_;

@@ -17,6 +17,7 @@
 #include "editing/TFormEdicioPlafo.h"
 #include "editing/TFormPlafoNou.h"
 #include "external/TFormKeyCombination.h"
+#include "i18n/IdiomaInterficie.h"
 #include "mainwindow/HostEdicioPrincipal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -62,6 +63,10 @@ void HostEdicioPrincipal::AcabarArrossegar() {
                                 QStringLiteral("NO"));
 }
 
+QString HostEdicioPrincipal::Missatge(int slot) const {
+  return form_.Missatge(slot);
+}
+
 void TFormPrincipal::crearEdicio() {
   hostEdicio_ = std::make_unique<HostEdicioPrincipal>(*this);
   MenuRegistry &m = *menus_;
@@ -87,7 +92,11 @@ void TFormPrincipal::crearEdicio() {
 
 TFormEdicioPlafo &TFormPrincipal::formEdicio() {
   if (!formEdicio_) {
+    // The editor's frame colours are copied from the new-board window's list, which the
+    // language fills: that window exists first.
+    formPlafoNou();
     formEdicio_ = new TFormEdicioPlafo(*hostEdicio_, directoriPrograma_, this);
+    idioma().registrar(formEdicio_);
     // "<KEY_COMBINATION ...>" records the keys in the recorder window; cancelled, nothing.
     formEdicio_->gravarCombinacioDeTecles = [this] {
       if (!FormKeyCombination || FormKeyCombination->exec() != QDialog::Accepted) return QString();
@@ -98,7 +107,11 @@ TFormEdicioPlafo &TFormPrincipal::formEdicio() {
 }
 
 TFormPlafoNou &TFormPrincipal::formPlafoNou() {
-  if (!formPlafoNou_) formPlafoNou_ = new TFormPlafoNou(config_, this);
+  if (!formPlafoNou_) {
+    formPlafoNou_ = new TFormPlafoNou(config_, this);
+    formPlafoNou_->missatge = [this](int slot) { return Missatge(slot); };
+    idioma().registrar(formPlafoNou_);
+  }
   return *formPlafoNou_;
 }
 

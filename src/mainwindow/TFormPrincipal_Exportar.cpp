@@ -10,6 +10,7 @@
 #include "export/TFormCancelarConversioPaginaWeb.h"
 #include "export/TFormConvertirAWeb.h"
 #include "export/TFormConvertirEdicio.h"
+#include "i18n/IdiomaInterficie.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
@@ -24,6 +25,9 @@ namespace {
 const QString kTitolProgres = QStringLiteral(
     "VOSTRIMAL - Convertir a pàgina WEB - Sintetitzant sons en el cas de que el sintetitzador de "
     "veu sigui SAPI 5 o Microsoft Speech Platform");
+// Message slots.
+constexpr int kConversioFinalitzada = 38;
+constexpr int kConversioAbortada = 39;
 
 // The eSpeak NG voice the pages speak with: the chosen voice when it is one of eSpeak NG's,
 // else eSpeak NG's voice for the interface language.
@@ -51,6 +55,7 @@ void TFormPrincipal::crearExportacions() {
   menus_->onRun(QStringLiteral("MenuConvertirAWeb"), [this] {
     TFormConvertirAWeb dialeg(QFileInfo(DirectoriActual()).absoluteFilePath(),
                               Identity::TitolPrograma(), this);
+    idioma().registrar(&dialeg, [] { return Identity::TitolPrograma(); });
     setSenseDialegObert(false);
     if (dialeg.exec() != QDialog::Accepted || dialeg.carpeta().isEmpty()) {
       setSenseDialegObert(true);
@@ -63,12 +68,12 @@ void TFormPrincipal::crearExportacions() {
                                                 QStringLiteral("Llengua"), QString())),
         EspeakVoices::wordsPerMinute(parla_->Velocitat()));
     TFormCancelarConversioPaginaWeb progres(kTitolProgres, this);
+    idioma().registrar(&progres);
     const ResultatExportacio r = progres.executar(
         [&](Exportacio &e) { return e.exportar(TipusExportacio::Web, carpeta, opcions, &veu); });
     setSenseDialegObert(true);
     if (!r.carpetaLlegible) return;
-    mostrarResultat(r, QStringLiteral("Conversió WEB finalitzada"),
-                    QStringLiteral("Conversió WEB abortada per l'usuari"));
+    mostrarResultat(r, Missatge(kConversioFinalitzada), Missatge(kConversioAbortada));
   });
 
   const std::pair<const char *, TipusExportacio> edicions[] = {
@@ -79,8 +84,12 @@ void TFormPrincipal::crearExportacions() {
   for (const auto &[item, tipus] : edicions) {
     menus_->onRun(QLatin1String(item), [this, tipus] {
       TFormConvertirEdicio dialeg(tipus, QFileInfo(DirectoriActual()).absoluteFilePath(), this);
-      dialeg.convertir = [&dialeg](TipusExportacio t, const QString &carpeta) {
+      idioma().registrar(&dialeg);
+      dialeg.convertir = [this, &dialeg](TipusExportacio t, const QString &carpeta) {
         TFormCancelarConversioPaginaWeb progres(dialeg.windowTitle(), &dialeg);
+        // Its button follows the language; its title stays the conversion's, not the web's.
+        idioma().registrar(&progres);
+        progres.setWindowTitle(dialeg.windowTitle());
         return progres.executar(
             [&](Exportacio &e) { return e.exportar(t, carpeta, OpcionsExportacio{}, nullptr); });
       };

@@ -10,6 +10,7 @@
 #include "base/FitxerConfiguracio.h"
 #include "base/Tools.h"
 #include "display/TPanelVostrimal.h"
+#include "i18n/IdiomaInterficie.h"
 #include "mainwindow/HostActivacioPrincipal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuItemTable.h"
@@ -79,6 +80,9 @@ void TFormPrincipal::crearPrediccio() {
   predictor_ = std::make_unique<Predictor>(*hostPredictor_);
   FormPulsador = new TFormPulsador(this);
   FormGeneradorDeDiccionaris = new TFormGeneradorDeDiccionaris(this);
+  FormGeneradorDeDiccionaris->missatge = [this](int slot) { return Missatge(slot); };
+  idioma().registrar(FormPulsador);
+  idioma().registrar(FormGeneradorDeDiccionaris);
 
   dialegDiccionari = [this] {
     return QFileDialog::getOpenFileName(

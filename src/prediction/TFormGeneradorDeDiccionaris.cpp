@@ -23,6 +23,10 @@ const QString TFormGeneradorDeDiccionaris::kFiltreDiccionari =
 
 namespace {
 
+// Message slots.
+constexpr int kMassaParaules = 36;
+constexpr int kCercarArrel = 37;
+
 QString llegirText(const QString &path) {
   const std::optional<QByteArray> bytes = DiccionariPredictor::LlegirBytes(path);
   return bytes ? LlistaDiccionari::Decodificar(*bytes) : QString();
@@ -30,12 +34,17 @@ QString llegirText(const QString &path) {
 
 }  // namespace
 
+QString TFormGeneradorDeDiccionaris::text(int slot, const QString &dissenyat) const {
+  const QString t = missatge ? missatge(slot) : QString();
+  return t.isEmpty() ? dissenyat : t;
+}
+
 QString TFormGeneradorDeDiccionaris::Titol(const QString &rest) {
   return QStringLiteral("\"Kesrad VOSTRIMAL\"") + rest;
 }
 
 TFormGeneradorDeDiccionaris::TFormGeneradorDeDiccionaris(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FormGeneradorDeDiccionaris"));
+  setObjectName(QStringLiteral("TFormGeneradorDeDiccionaris"));
   setWindowTitle(QStringLiteral("VOSTRIMAL - Editor de diccionaris"));
   setModal(true);
   resize(900, 600);
@@ -53,7 +62,9 @@ TFormGeneradorDeDiccionaris::TFormGeneradorDeDiccionaris(QWidget *parent) : QDia
   layout->addLayout(areas);
 
   auto *bar = new QMenuBar(this);
+  // Menus and items are named as the caption table names them.
   QMenu *generar = bar->addMenu(QStringLiteral("&Generar fitxer diccionari"));
+  generar->setObjectName(QStringLiteral("MenuGenerarFitxerDiccionari"));
   auto add = [this](QMenu *menu, const char *name, const QString &caption,
                     void (TFormGeneradorDeDiccionaris::*command)()) {
     QAction *a = menu->addAction(caption);
@@ -61,10 +72,9 @@ TFormGeneradorDeDiccionaris::TFormGeneradorDeDiccionaris(QWidget *parent) : QDia
     connect(a, &QAction::triggered, this, command);
   };
   using T = TFormGeneradorDeDiccionaris;
-  add(generar, "MenuObrirFitxerTxt",
-      QStringLiteral("&Obrir fitxer TXT per generar un diccionari..."),
+  add(generar, "MenuObrir", QStringLiteral("&Obrir fitxer TXT per generar un diccionari..."),
       &T::MenuObrirFitxerTxtClick);
-  add(generar, "MenuGenerarFitxerDiccionari", QStringLiteral("Generar el fitxer diccionari"),
+  add(generar, "MenuGenerarUnFitxerDiccionari", QStringLiteral("Generar el fitxer diccionari"),
       &T::MenuGenerarFitxerDiccionariClick);
   QAction *sortir = generar->addAction(QStringLiteral("Sortir"));
   sortir->setObjectName(QStringLiteral("MenuSortir"));
@@ -73,20 +83,21 @@ TFormGeneradorDeDiccionaris::TFormGeneradorDeDiccionaris(QWidget *parent) : QDia
   // "Editar fitxer diccionari" stands at the right end of the menu bar.
   auto *right = new QMenuBar(bar);
   QMenu *editar = right->addMenu(QStringLiteral("Editar fitxer diccionari"));
-  add(editar, "MenuObrirFitxerDic", QStringLiteral("Obrir fitxer DIC per editar un diccionari..."),
-      &T::MenuObrirFitxerDicClick);
-  add(editar, "MenuGuardarFitxerDiccionari", QStringLiteral("Guardar el fitxer diccionari..."),
+  editar->setObjectName(QStringLiteral("MenuEditarfitxerDiccionari"));
+  add(editar, "MenuObrirfitxerDICpereditarundiccionari",
+      QStringLiteral("Obrir fitxer DIC per editar un diccionari..."), &T::MenuObrirFitxerDicClick);
+  add(editar, "MenuGuardarElFitxerDiccionari", QStringLiteral("Guardar el fitxer diccionari..."),
       &T::MenuGuardarFitxerDiccionariClick);
   add(editar, "MenuOrdenarAlfabeticamentFitxerDiccionari",
       QStringLiteral("Ordenar alfabèticament les paraules del diccionari"),
       &T::MenuOrdenarAlfabeticamentFitxerDiccionariClick);
   add(editar, "MenuTreureRedundancies", QStringLiteral("Treure redundàncies"),
       &T::MenuTreureRedundanciesClick);
-  add(editar, "MenuCercarArrel", QStringLiteral("Cercar arrel de paraula..."),
+  add(editar, "MenuCercarArrelDeParaula", QStringLiteral("Cercar arrel de paraula..."),
       &T::MenuCercarArrelClick);
-  add(editar, "MenuPassarAMajuscules", QStringLiteral("Passar tot a majúscules"),
+  add(editar, "MenuPassarTotAMajuscules", QStringLiteral("Passar tot a majúscules"),
       &T::MenuPassarAMajusculesClick);
-  add(editar, "MenuPassarAMinuscules", QStringLiteral("Passar tot a minúscules"),
+  add(editar, "MenuPassartTotAMinuscules", QStringLiteral("Passar tot a minúscules"),
       &T::MenuPassarAMinusculesClick);
   bar->setCornerWidget(right, Qt::TopRightCorner);
   layout->setMenuBar(bar);
@@ -110,8 +121,9 @@ TFormGeneradorDeDiccionaris::TFormGeneradorDeDiccionaris(QWidget *parent) : QDia
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   demanarArrel = [this] {
-    return QInputDialog::getText(this, QStringLiteral("VOSTRIMAL - Editor de diccionaris"),
-                                 QStringLiteral("Cercar la següent arrel de paraula"));
+    return QInputDialog::getText(
+        this, QStringLiteral("VOSTRIMAL - Editor de diccionaris"),
+        text(kCercarArrel, QStringLiteral("Cercar la següent arrel de paraula")));
   };
 }
 
@@ -136,7 +148,8 @@ void TFormGeneradorDeDiccionaris::MenuGenerarFitxerDiccionariClick() {
   QApplication::restoreOverrideCursor();
   if (r.massaParaules) {
     MessageBoxes::current().Informacio(
-        QStringLiteral("No puc fer això. El número de paraules supera el màxim permès: ") +
+        text(kMassaParaules,
+             QStringLiteral("No puc fer això. El número de paraules supera el màxim permès: ")) +
         QString::number(GeneradorDiccionari::kMaxParaules));
     return;
   }

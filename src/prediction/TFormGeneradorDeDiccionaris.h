@@ -22,6 +22,9 @@ class TFormGeneradorDeDiccionaris : public QDialog {
   std::function<QString()> dialegObrirDiccionari;
   std::function<QString()> dialegDesarDiccionari;
   std::function<QString()> demanarArrel;
+  // The text of a message slot in the interface language; unset or empty keeps the designed
+  // text.
+  std::function<QString(int slot)> missatge;
 
   // The menu commands.
   void MenuObrirFitxerTxtClick();
@@ -46,5 +49,6 @@ class TFormGeneradorDeDiccionaris : public QDialog {
   static const QString kFiltreDiccionari;
 
  private:
+  QString text(int slot, const QString &dissenyat) const;
   void setLiniesDiccionari(const QStringList &lines);
 };

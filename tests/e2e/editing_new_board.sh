@@ -8,8 +8,10 @@ export HOME="$E2E_TMP/user"
 mkdir -p "$HOME"
 export VOSTRIMAL_HOME="$E2E_TMP/home"
 mkdir -p "$VOSTRIMAL_HOME"
-# A voice has been chosen before: no speech window, no first-run message.
-printf '[tts]\r\nNumero sintetitzador=0\r\n\r\n' >"$VOSTRIMAL_HOME/vostrimal.ini"
+# A voice has been chosen before: no speech window, no first-run message. The windows speak
+# Catalan, the language they are designed in.
+printf '[vostrimal]\r\nLlengua=Català\r\n\r\n[tts]\r\nNumero sintetitzador=0\r\n\r\n' \
+  >"$VOSTRIMAL_HOME/vostrimal.ini"
 pictures="$E2E_TMP/pictures"
 mkdir -p "$pictures"
 convert -size 64x64 xc:'#2060c0' -fill '#f0c000' -draw 'circle 32,32 32,12' "$pictures/gat.png"

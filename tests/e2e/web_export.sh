@@ -4,8 +4,7 @@
 # with its spoken sounds. The program's current folder and board stay as they were.
 source "$(dirname "$0")/xsession.sh"
 e2e_start_display
-
-# The menu keys and titles below are the Catalan ones.
+# The windows speak Catalan, the language they are designed in.
 printf '[vostrimal]\r\nLlengua=Català\r\n' >"$VOSTRIMAL_HOME/vostrimal.ini"
 e2e_start_program "$E2E_TMP/boards/inici.pla"
 win=$(e2e_wait_window "inici.pla")

@@ -1,23 +1,38 @@
-// The interface languages on the real main window and the open-or-new dialog: what the user
-// sees after choosing a language, at once and at the next start.
+// The interface languages on the real main window, the open-or-new dialog and the windows the
+// main window opens: what the user sees after choosing a language, at once and at the next
+// start.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "TestSupport.h"
 #include "activation/TBarraMissatges.h"
 #include "app/Startup.h"
 #include "app/TFormPreguntarObrirONou.h"
 #include "base/FitxerConfiguracio.h"
+#include "base/Identity.h"
 #include "board/BoardFile.h"
+#include "editing/TFormEdicioPlafo.h"
+#include "editing/TFormPlafoNou.h"
+#include "export/TFormCancelarConversioPaginaWeb.h"
+#include "export/TFormConvertirAWeb.h"
+#include "export/TFormConvertirEdicio.h"
+#include "i18n/AplicarCaptions.h"
 #include "i18n/IdiomaInterficie.h"
 #include "i18n/Llengua.h"
 #include "i18n/TaulaCaptions.h"
@@ -25,6 +40,8 @@
 #include "menus/MenuItemTable.h"
 #include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
+#include "prediction/TFormGeneradorDeDiccionaris.h"
+#include "prediction/TFormPulsador.h"
 
 namespace {
 
@@ -240,8 +257,8 @@ TEST(IdiomaPrincipal, TheOpenOrNewDialogsButtonsSwitchTheLanguage) {
   EXPECT_TRUE(f.form->menus().isChecked(QStringLiteral("MenuFrances")));
 }
 
-// Windows still to come follow the language when they register: a stand-in shaped as the
-// new-board window and the cell editor shows the colour names reaching both lists.
+// Registration on its own, with stand-ins shaped as the new-board window and the cell editor:
+// the colour names reach both lists, and a window registered later speaks the language.
 TEST(IdiomaInterficie, ColourNamesFillTheNewBoardListAndReachTheCellEditor) {
   QWidget plafoNou;
   plafoNou.setObjectName(QStringLiteral("TFormPlafoNou"));
@@ -272,6 +289,183 @@ TEST(IdiomaInterficie, ColourNamesFillTheNewBoardListAndReachTheCellEditor) {
   web.setObjectName(QStringLiteral("TFormConvertirAWeb"));
   idioma.registrar(&web, [] { return QStringLiteral("VOSTRIMAL"); });
   EXPECT_EQ(web.windowTitle(), QStringLiteral("Converter pasta em página WEB - VOSTRIMAL"));
+}
+
+// Runs `inspeccionar` on the modal window `obrir` opens, then closes that window.
+void ambFinestraModal(const std::function<void()> &obrir,
+                      const std::function<void(QWidget *)> &inspeccionar) {
+  bool vista = false;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!modal) return;
+    timer.stop();
+    vista = true;
+    inspeccionar(modal);
+    modal->reject();
+  });
+  timer.start();
+  obrir();
+  EXPECT_TRUE(vista) << "no modal window opened";
+}
+
+QString etiqueta(QWidget *finestra, const char *nom) {
+  auto *label = finestra->findChild<QLabel *>(QLatin1String(nom));
+  return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(nom));
+}
+
+// Every row of the windows the main window opens names a control that exists in the real
+// window, with the right kind: a renamed control would otherwise lose its translations
+// silently. The settings dialogs are not built yet and keep their rows for then.
+TEST(IdiomaFinestres, EveryTargetOfTheLaterWindowsExistsInTheRealWindow) {
+  TestSupport::TempFolder dir;
+  Finestra f(dir);
+  TFormConvertirAWeb web(dir.path(), Identity::TitolPrograma(), f.form.get());
+  TFormCancelarConversioPaginaWeb progres(QString(), f.form.get());
+  const std::vector<QWidget *> finestres = {&f.form->formEdicio(), &f.form->formPlafoNou(),
+                                            f.form->FormGeneradorDeDiccionaris, &web, &progres};
+
+  std::set<QString> ambFiles;
+  for (const FilaCaption &fila : taula().files())
+    if (fila.objectiu.tipus != ObjectiuCaption::Tipus::Missatge)
+      ambFiles.insert(fila.objectiu.finestra);
+  for (const char *nom : {"TFormPrincipal", "TFormPreguntarObrirONou", "TFormParametres",
+                          "TFormParametresAndroiVostrimal"})
+    ambFiles.erase(QLatin1String(nom));
+  std::set<QString> noms;
+  for (QWidget *w : finestres) noms.insert(w->objectName());
+  EXPECT_EQ(noms, ambFiles);
+
+  for (const Llengues::Dades &d : Llengues::totes()) {
+    SCOPED_TRACE(d.codi);
+    for (QWidget *w : finestres) {
+      const QStringList noTrobats = AplicarCaptions::aplicar(w, taula(), d.llengua);
+      EXPECT_TRUE(noTrobats.isEmpty()) << noTrobats.join(u' ').toStdString();
+    }
+    // The windows the main window keeps are registered with it.
+    f.triar(d.llengua);
+    EXPECT_TRUE(f.form->idioma().noTrobats().isEmpty())
+        << f.form->idioma().noTrobats().join(u' ').toStdString();
+  }
+}
+
+TEST(IdiomaFinestres, TheCellEditorAndTheNewBoardWindowSpeakEnglishAndFrench) {
+  TestSupport::TempFolder dir;
+  Finestra f(dir);
+  ASSERT_TRUE(f.form->CarregarDades(escriurePlafo(dir)));
+  struct Cas {
+    Llengua llengua;
+    const char *titolNou, *columnes, *cancelar, *ok, *textMostrat, *obrir, *granate, *negre;
+    const char *titolEditor, *calNom, *senseGrafic;
+  } casos[] = {
+      {Llengua::English, "New Plafon", "Number of &columns:", "Cancel", "OK",
+       "&Text shown:", "&Open...", "Granate", "Black", "Editing a plafo. Box: 2 , 1",
+       "You need write the name of a file", "There is not a graphic in the clipboard"},
+      {Llengua::Frances, "Nouveau clavier", "Nombre de &colonnes :", "Annuler", "Ok",
+       "&Texte affiché :", "&Ouvrir...", "Rouge Foncé", "Noir", "Édition d'un clavier. Case: 2 , 1",
+       "Vous devez indiquer le nom de ce clavier", "Il n'y a pas d'image dans le presse papier"},
+  };
+  TFormPlafoNou &nou = f.form->formPlafoNou();
+  TFormEdicioPlafo &editor = f.form->formEdicio();
+  editor.imatgePortaretalls = [] { return QImage(); };
+  for (const Cas &c : casos) {
+    SCOPED_TRACE(Llengues::dades(c.llengua).codi);
+    f.triar(c.llengua);
+    EXPECT_EQ(nou.windowTitle(), QString::fromUtf8(c.titolNou));
+    EXPECT_EQ(etiqueta(&nou, "Label1"), QString::fromUtf8(c.columnes));
+    EXPECT_EQ(nou.BitBtnCancelar->text(), QString::fromUtf8(c.cancelar));
+    ASSERT_EQ(nou.ComboBoxColor->count(), 16);
+    EXPECT_EQ(nou.ComboBoxColor->itemText(12), QString::fromUtf8(c.granate));
+    // Captions that stay as designed.
+    EXPECT_EQ(nou.CheckBoxBuscarPicto->text(), QStringLiteral("Buscar picto"));
+
+    EXPECT_EQ(editor.BitBtnOK->text(), QString::fromUtf8(c.ok));
+    EXPECT_EQ(editor.BitBtnCarregar->text(), QString::fromUtf8(c.obrir));
+    EXPECT_EQ(etiqueta(&editor, "Label3"), QString::fromUtf8(c.textMostrat));
+    EXPECT_EQ(editor.BitBtnArasaac->text(), QStringLiteral("&Arasaac..."));
+    // The frame colours come from the new-board window's list.
+    ASSERT_EQ(editor.ComboBoxColorMarcCasellaIndividual->count(), 16);
+    EXPECT_EQ(editor.ComboBoxColorMarcCasellaIndividual->itemText(0), QString::fromUtf8(c.negre));
+    EXPECT_EQ(editor.ComboBoxColorMarcCasellaIndividual->itemText(12),
+              QString::fromUtf8(c.granate));
+
+    // Their messages come from the message slots.
+    ASSERT_TRUE(editor.edicio().Obrir(2, 1));
+    EXPECT_EQ(editor.edicio().Titol(), QString::fromUtf8(c.titolEditor));
+    f.boxes.shown.clear();
+    nou.EditNomFitxer->clear();
+    nou.BitBtnDAcord->click();
+    editor.BitBtnEnganxar->click();
+    ASSERT_EQ(f.boxes.shown.size(), 2);
+    EXPECT_EQ(f.boxes.shown[0], QString::fromUtf8(c.calNom));
+    EXPECT_TRUE(f.boxes.shown[1].startsWith(QString::fromUtf8(c.senseGrafic)))
+        << f.boxes.shown[1].toStdString();
+
+    // A pasted picture without a name, then under the name of a file already there.
+    EdicioCasella &e = editor.edicio();
+    e.camps.caption.clear();
+    e.camps.nomFitxer.clear();
+    QImage imatge(4, 4, QImage::Format_RGB32);
+    imatge.fill(Qt::red);
+    ASSERT_TRUE(e.Enganxar(imatge));
+    f.boxes.shown.clear();
+    EXPECT_EQ(e.Acceptar(), EdicioCasella::Resultat::Refusat);
+    TestSupport::writeBytes(dir.path(QStringLiteral("gat.png")), "a picture");
+    e.camps.nomFitxer = QStringLiteral("gat.png");
+    f.boxes.answer = MessageBoxes::Answer::Cancel;
+    EXPECT_EQ(e.Acceptar(), EdicioCasella::Resultat::Refusat);
+    ASSERT_EQ(f.boxes.shown.size(), 2);
+    EXPECT_EQ(f.boxes.shown[0], text("StringsMissatges:26", c.llengua));
+    EXPECT_EQ(f.boxes.shown[1],
+              QStringLiteral("gat.png\n\n") + text("StringsMissatges:27", c.llengua) +
+                  QStringLiteral("\n\n") + text("StringsMissatges:28", c.llengua));
+  }
+}
+
+// A cell editor opened after the language was chosen speaks it at once, colours included.
+TEST(IdiomaFinestres, AnEditorOpenedLaterSpeaksTheLanguageChosenBefore) {
+  TestSupport::TempFolder dir;
+  Finestra f(dir);
+  f.triar(Llengua::Portugues);
+  TFormEdicioPlafo &editor = f.form->formEdicio();
+  EXPECT_EQ(editor.BitBtnCancelar->text(), QStringLiteral("Cancelar"));
+  ASSERT_EQ(editor.ComboBoxColorMarcCasellaIndividual->count(), 16);
+  EXPECT_EQ(editor.ComboBoxColorMarcCasellaIndividual->itemText(15),
+            QStringLiteral("Verde escuro"));
+}
+
+TEST(IdiomaFinestres, TheDictionaryEditorAndTheWebExportFollowTheLanguage) {
+  TestSupport::TempFolder dir;
+  Finestra f(dir);
+  f.triar(Llengua::English);
+  TFormGeneradorDeDiccionaris &diccionaris = *f.form->FormGeneradorDeDiccionaris;
+  auto *editar = diccionaris.findChild<QMenu *>(QStringLiteral("MenuEditarfitxerDiccionari"));
+  ASSERT_NE(editar, nullptr);
+  EXPECT_EQ(editar->title(), QStringLiteral("Edit dictionary file"));
+  auto *arrel = diccionaris.findChild<QAction *>(QStringLiteral("MenuCercarArrelDeParaula"));
+  ASSERT_NE(arrel, nullptr);
+  EXPECT_EQ(arrel->text(), QStringLiteral("Find a word root..."));
+  // The root question asks in the language (message slot 37).
+  ambFinestraModal([&] { arrel->trigger(); },
+                   [](QWidget *w) {
+                     auto *pregunta = qobject_cast<QInputDialog *>(w);
+                     ASSERT_NE(pregunta, nullptr);
+                     EXPECT_EQ(pregunta->labelText(),
+                               QStringLiteral("Find the following root word"));
+                   });
+
+  // The web dialog, from its menu item: the title ends with the program's.
+  ambFinestraModal(
+      [&] { f.form->menus().run(QStringLiteral("MenuConvertirAWeb")); },
+      [](QWidget *w) {
+        EXPECT_EQ(w->windowTitle(),
+                  QStringLiteral("Convert directory to web page - ") + Identity::TitolPrograma());
+        EXPECT_EQ(etiqueta(w, "LabelResHor"), QStringLiteral("Horizontal resolution:"));
+        auto *lletra = w->findChild<QCheckBox *>(QStringLiteral("CheckBoxLletraPetita"));
+        ASSERT_NE(lletra, nullptr);
+        EXPECT_EQ(lletra->text(), QStringLiteral("Small letters"));
+      });
 }
 
 }  // namespace
