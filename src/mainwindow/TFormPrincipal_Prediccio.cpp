@@ -2,13 +2,14 @@
 // message text box, speech, the switch window), the "Predictor de paraules" menu's commands and
 // loading a dictionary. The rules live in prediction/.
 #include <QAction>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "activation/ReglaDeParla.h"
 #include "activation/TBarraMissatges.h"
 #include "base/FitxerConfiguracio.h"
-#include "base/Tools.h"
 #include "display/TPanelVostrimal.h"
 #include "i18n/IdiomaInterficie.h"
 #include "mainwindow/HostActivacioPrincipal.h"
@@ -50,7 +51,15 @@ class HostPredictorPrincipal final : public HostPredictor {
     form_.FormPulsador->setParaula(text);
     parla_.Parlar(text);
   }
-  void EsperarMs(int ms) override { Tools::EsperarMs(ms); }
+  // A press ends the wait at once: the word is written as the switch is pressed, not when the
+  // two seconds are over (a program closed meanwhile would lose it).
+  void EsperarMs(int ms) override {
+    if (ms <= 0 || PulsadorPolsat()) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QObject::connect(form_.FormPulsador, &TFormPulsador::polsat, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
   void MostrarPulsador() override {
     form_.FormPulsador->setTextPolsat(QString());
     form_.FormPulsador->Mostrar();

@@ -35,7 +35,8 @@ class HostPredictor {
   virtual void EnviarTeclaOText(const TCasella &cell, const QString &text) = 0;
   // The speaking rule: synchronously while automatic scanning runs, otherwise asynchronously.
   virtual void Parlar(const QString &text) = 0;
-  // Returns after `ms`, the user interface running all the while.
+  // Returns after `ms`, or as soon as the switch is pressed, the user interface running all the
+  // while.
   virtual void EsperarMs(int ms) = 0;
 
   // The switch window: shown with its press record emptied; whether a press has been made

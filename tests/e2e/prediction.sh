@@ -117,10 +117,6 @@ for i in $(seq 1 100); do
   sleep 0.1
 done
 [ $(($(speech_count) - before)) -ge 2 ] || fail "the proposals were not spoken ($(speech_count) sounds)"
-# Real speech: each utterance holds more than a few samples (a 44-byte header is an empty file).
-while read -r f; do
-  [ "$(stat -c %s "$f")" -gt 8000 ] || fail "$(basename "$f") holds no speech"
-done < <(find "$VOSTRIMAL_AUDIO_SINK" -name '*-speech.wav')
 screenshot prediction_4_switch_window >/dev/null
 now_focus=$(xdotool getwindowfocus)
 [ "$now_focus" = "$focus" ] || fail "the switch window took the keyboard focus ($focus -> $now_focus)"
@@ -132,6 +128,12 @@ quit_program "$window"
 wait_log "holanda" || fail "the spoken word was not taken: $(cat "$log" 2>/dev/null)"
 last=$(tr -d '\r' <"$log" | tail -n 1)
 [ "$last" = "holanda " ] || fail "the message was '$last', not 'holanda '"
+# Real speech: each utterance holds more than a few samples (a 44-byte header is an empty file).
+# Read once the program has ended: the sink writes a sound as it plays, so the word heard last
+# was still growing when it was counted.
+while read -r f; do
+  [ "$(stat -c %s "$f")" -gt 8000 ] || fail "$(basename "$f") holds no speech"
+done < <(find "$VOSTRIMAL_AUDIO_SINK" -name '*-speech.wav')
 echo "auditory scanning: $(($(speech_count) - before)) words spoken, the click took '$last'"
 
 cmp -s "$dic" "$E2E_TMP/paraules.orig" || fail "the dictionary file changed"

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "TestSupport.h"
 #include "activation/TBarraMissatges.h"
@@ -17,6 +18,7 @@
 #include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
 #include "prediction/Predictor.h"
+#include "prediction/TFormPulsador.h"
 
 namespace {
 
@@ -207,4 +209,26 @@ TEST(PrediccioPrincipal, TheDictionaryTokenAddsTheTypedText) {
   EXPECT_EQ(f.form->predictor().diccionari().Buscar(QStringLiteral("hos")), 5);
   // The token's cell is not written.
   EXPECT_EQ(f.form->EditEscriure->toPlainText(), QStringLiteral("hospital"));
+}
+
+TEST(PrediccioPrincipal, ASwitchPressWritesTheSpokenWordAtOnce) {
+  Finestra f;
+  f.carregarPlafo();
+  ASSERT_TRUE(f.form->CarregarDiccionariPredictor(f.diccionari, false));
+  f.executar(kAuditiu);
+  ASSERT_TRUE(f.marcat(kAuditiu));
+  // A press on the switch window while "hola", the first word, is spoken (its wait runs from
+  // 2 s to 4 s). A check half a second after the press would see the word still unwritten if
+  // the rounds waited for the end of the two seconds.
+  bool checkedDuringRounds = false;
+  QTimer::singleShot(2300, f.form.get(), [&] {
+    TFormPulsador *pulsador = f.form->FormPulsador;
+    ASSERT_TRUE(pulsador->isVisible());
+    QTest::mouseClick(pulsador->Panel1, Qt::LeftButton, {}, QPoint(10, 10));
+    QTimer::singleShot(500, f.form.get(), [&] { checkedDuringRounds = true; });
+  });
+  f.tria(1, 1);  // "h": the rounds run until the press
+  EXPECT_FALSE(checkedDuringRounds);
+  EXPECT_EQ(f.form->EditEscriure->toPlainText(), QStringLiteral("hola "));
+  EXPECT_FALSE(f.form->FormPulsador->isVisible());
 }
