@@ -133,8 +133,11 @@ ModesRatoli::Accions ModesRatoli::Moure(QPoint global, Casella casella, const In
           a.push_back({T::IniciarTimerEnCasella, {}});
         }
       }
-      if (o_.llegir && !o_.escaneig && (!o_.parlar || lecturaPermesa))
-        a.push_back({T::Llegir, casella});
+      if (o_.llegir && !o_.escaneig) {
+        if (!o_.parlar || lecturaPermesa) a.push_back({T::Llegir, casella});
+        // One reading skipped after a choice; the next cell is read again.
+        if (o_.parlar) a.push_back({T::PermetreLectura, {}});
+      }
     }
   }
   // The dwell timer stops when the pointer leaves the board; coming back to a cell starts it

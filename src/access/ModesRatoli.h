@@ -44,9 +44,10 @@ class ModesRatoli {
     Clic,           // the cells' click handler: activation, or scanning's choice
     TriarEscaneig,  // choose what scanning highlights (directed scanning)
     Beep,
-    Llegir,         // read the cell aloud
-    Emmarcar,       // frame the cell as the scan highlight
-    RestaurarMarc,  // the cell's own frame again
+    Llegir,           // read the cell aloud
+    PermetreLectura,  // the next reading under the pointer may speak again
+    Emmarcar,         // frame the cell as the scan highlight
+    RestaurarMarc,    // the cell's own frame again
     IniciarTimerEnCasella,
     AturarTimerEnCasella,
     IniciarTimerPressio,

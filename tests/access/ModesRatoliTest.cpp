@@ -323,9 +323,10 @@ TEST(PointerReading, AfterAChoiceTheNextCellIsSkippedWhenSpeechIsOn) {
   m.setOpcions(o);
   const ModesRatoli::InfoCasella info{true, false};
   EXPECT_EQ(m.Moure({1, 1}, {1, 1}, info, false, true),
-            (ModesRatoli::Accions{{T::Llegir, {1, 1}}}));
+            (ModesRatoli::Accions{{T::Llegir, {1, 1}}, {T::PermetreLectura, {}}}));
   // Activation cleared the permission: the next cell is not read.
-  EXPECT_TRUE(m.Moure({2, 1}, {2, 1}, info, false, false).empty());
+  EXPECT_EQ(m.Moure({2, 1}, {2, 1}, info, false, false),
+            (ModesRatoli::Accions{{T::PermetreLectura, {}}}));
   // Speech off: every new cell is read.
   o.parlar = false;
   m.setOpcions(o);
