@@ -21,7 +21,11 @@ ModesRatoli::Accions ModesRatoli::AturarPressio() {
 }
 
 ModesRatoli::Accions ModesRatoli::PremerEsquerre(Casella casella) {
-  if (o_.clicMouseUp) return {};
+  if (o_.clicMouseUp) {
+    premudaPerDeixar_ = casella;
+    hiHaPremuda_ = true;
+    return {};
+  }
   if (o_.clicMouseDown) {
     if (o_.escaneigDirigit) return {{T::TriarEscaneig, {}}};
     if (casella.columna < 1) return {};
@@ -43,9 +47,15 @@ ModesRatoli::Accions ModesRatoli::PremerEsquerre(Casella casella) {
 ModesRatoli::Accions ModesRatoli::Deixar(Casella casella, bool esquerre) {
   clicEnCurs_ = false;
   if (o_.clicMouseUp && esquerre) {
+    const bool premuda = hiHaPremuda_;
+    hiHaPremuda_ = false;
     if (o_.escaneigDirigit) return {{T::TriarEscaneig, {}}};
-    // The cell under the pointer now is chosen, whatever was pressed; row 0 is the message bar.
-    if (casella.columna >= 1 && casella.fila >= 0) return {{T::Activar, casella}};
+    // A release chooses the cell the press started on: a press that slid onto another cell
+    // was not meant for it. Every place on the message bar (row 0) reads the message.
+    const bool mateixa =
+        casella == premudaPerDeixar_ ||
+        (casella.fila == 0 && premudaPerDeixar_.fila == 0 && premudaPerDeixar_.columna >= 1);
+    if (premuda && mateixa && casella.columna >= 1) return {{T::Activar, casella}};
     return {};
   }
   if (o_.pressioLlarga && timerPressio_) {

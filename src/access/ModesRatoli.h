@@ -71,7 +71,8 @@ class ModesRatoli {
   void OblidarCasellaDelRatoli() { casellaDelRatoli_ = {}; }
 
   // Left press and release. `casella` is the cell under the pointer; for a release, the cell
-  // under the pointer at the release (a message-bar slot has row 0). PremerEsquerre answers
+  // under the pointer at the release (a message-bar slot has row 0). Choosing at release
+  // chooses only when the press started on the same cell. PremerEsquerre answers
   // nothing when no tablet mode takes the press: the ordinary press on a frame applies.
   Accions PremerEsquerre(Casella casella);
   bool premsaPresa() const { return o_.clicMouseDown || o_.clicMouseUp || o_.pressioLlarga; }
@@ -106,6 +107,8 @@ class ModesRatoli {
   bool clicFet_ = false;
   Casella casellaDeRepos_;
   Casella casellaPremuda_;
+  Casella premudaPerDeixar_;  // where the press of the choose-at-release mode started
+  bool hiHaPremuda_ = false;
   int comptador_ = 0;
   bool pressioCompletada_ = false;
   bool clicEnCurs_ = false;

@@ -172,11 +172,12 @@ void TFormPrincipal::crearModesRatoli() {
   auto clic = [this](int column, int row) {
     if (modesAlDia().clicPermes()) triarCasella(column, row);
   };
-  auto premer = [this](Casella c, const PuntCasella &p, Qt::MouseButton button) {
+  auto premer = [this](const PuntCasella &p, Qt::MouseButton button, QPoint global) {
     if (button != Qt::LeftButton) return;
     ModesRatoli &modes = modesAlDia();
     if (modes.premsaPresa()) {
-      aplicarAccionsRatoli(modes.PremerEsquerre(c));
+      // Placed by the edges, as the release and the hold's ticks are.
+      aplicarAccionsRatoli(modes.PremerEsquerre(casellaSotaElPunter(global, nullptr)));
       return;
     }
     if (p.element == ElementCasella::Marc && hePassatLaPantallaInicial_)
@@ -191,13 +192,8 @@ void TFormPrincipal::crearModesRatoli() {
           [clic](PuntCasella p) { clic(p.columna, p.fila); });
   connect(PanelFitxes, &TPanelFitxes::clicCasella, this,
           [clic](PuntCasella p) { clic(p.columna, 0); });
-  connect(
-      PanelVostrimal, &TPanelVostrimal::mouseDownCasella, this,
-      [premer](PuntCasella p, Qt::MouseButton button, QPoint) { premer(deBoard(p), p, button); });
-  connect(PanelFitxes, &TPanelFitxes::mouseDownCasella, this,
-          [premer](PuntCasella p, Qt::MouseButton button, QPoint) {
-            premer(p.element == ElementCasella::Cap ? Casella{} : Casella{p.columna, 0}, p, button);
-          });
+  connect(PanelVostrimal, &TPanelVostrimal::mouseDownCasella, this, premer);
+  connect(PanelFitxes, &TPanelFitxes::mouseDownCasella, this, premer);
   connect(PanelVostrimal, &TPanelVostrimal::mouseUpCasella, this,
           [deixar](PuntCasella, Qt::MouseButton button, QPoint global) { deixar(button, global); });
   connect(PanelFitxes, &TPanelFitxes::mouseUpCasella, this,

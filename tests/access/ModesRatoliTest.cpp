@@ -286,24 +286,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {A{T::TriarEscaneig, {}}},
                   {},
                   false},
-        PressCase{"atReleaseOnAnotherCellChoosesThatCell",
-                  false,
-                  true,
-                  false,
-                  {1, 1},
-                  {3, 2},
-                  {},
-                  {A{T::Activar, {3, 2}}},
-                  false},
-        PressCase{"atReleaseOverTheMessageBar",
-                  false,
-                  true,
-                  false,
-                  {1, 1},
-                  {4, 0},
-                  {},
-                  {A{T::Activar, {4, 0}}},
-                  false},
+        // clang-format off
+        PressCase{"atReleaseOnTheCellPressed", false, true, false, {3, 2}, {3, 2}, {}, {A{T::Activar, {3, 2}}}, false},
+        PressCase{"atReleaseOnAnotherCellChoosesNothing", false, true, false, {1, 1}, {3, 2}, {}, {}, false},
+        PressCase{"atReleaseFromTheGapsOntoACell", false, true, false, {0, 0}, {3, 2}, {}, {}, false},
+        PressCase{"atReleaseOverTheMessageBarReadsIt", false, true, false, {2, 0}, {4, 0}, {}, {A{T::Activar, {4, 0}}}, false},
+        PressCase{"atReleaseFromACellOntoTheMessageBar", false, true, false, {1, 1}, {4, 0}, {}, {}, false},
+        // clang-format on
         PressCase{"atReleaseOutsideEverything", false, true, false, {1, 1}, {0, 0}, {}, {}, false},
         PressCase{"atReleaseDirected",
                   false,
@@ -315,6 +304,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {A{T::TriarEscaneig, {}}},
                   false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ChooseAtRelease, AReleaseWithoutItsPressChoosesNothing) {
+  ModesRatoli m;
+  ModesRatoli::Opcions o;
+  o.clicMouseUp = true;
+  m.setOpcions(o);
+  EXPECT_TRUE(m.Deixar({1, 1}, true).empty());  // pressed before the mode was ticked
+  m.PremerEsquerre({1, 1});
+  EXPECT_TRUE(m.Deixar({1, 1}, false).empty());  // the right button
+  EXPECT_EQ(m.Deixar({1, 1}, true), (ModesRatoli::Accions{{T::Activar, {1, 1}}}));
+  EXPECT_TRUE(m.Deixar({1, 1}, true).empty());  // one release, one choice
+}
 
 TEST(PointerReading, AfterAChoiceTheNextCellIsSkippedWhenSpeechIsOn) {
   ModesRatoli m;
