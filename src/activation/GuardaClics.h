@@ -19,6 +19,8 @@ class GuardaClics {
   // True when the attempt comes too early.
   bool MassaAviat(qint64 araMs);
 
+  // "No permet més d'un clic seguit" switched: neither the last cell nor the last command.
+  void Oblidar() { ultimaColumna_ = ultimaFila_ = ultimBotoClicat_ = -1; }
   // Every activation that reaches the one-click test forgets the last command.
   void OblidarUltimBoto() { ultimBotoClicat_ = -1; }
   // One click in a row for a cell (column 1..21, row 0..21; row 0 is the message bar).

@@ -310,11 +310,8 @@ void HostActivacioPrincipal::AfegirAlDiccionari() {
   form_.predictor().AfegirAlDiccionari();
 }
 
-// The hold-in-cell mode does not measure presses yet: until it does, every press counts as long
-// enough, so that ticking "Tablet. Clic a l'estar el mouse down en una casella durant una
-// estona" never refuses every choice.
 bool HostActivacioPrincipal::ConsumirPressioCompletada() {
-  return true;
+  return form_.modesRatoli().ConsumirPressioCompletada();
 }
 
 // --- Not wired yet ----------------------------------------------------------------------------

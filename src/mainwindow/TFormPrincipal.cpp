@@ -95,6 +95,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
   crearEscaneig();
+  crearModesRatoli();
   crearEdicio();
   crearPrediccio();
   crearExportacions();

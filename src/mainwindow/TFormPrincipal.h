@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "access/ModesRatoli.h"
 #include "access/SwitchHooks.h"
 #include "app/ValorsConfiguracio.h"
 #include "app/WindowMoves.h"
@@ -166,6 +167,10 @@ class TFormPrincipal : public QMainWindow {
   const SwitchHooks &hooks() const { return hooks_; }
   // "Escaneig dirigit ...": switches the other modes off, flips the item and toggles scanning.
   void MenuEscaneigDirigitClick();
+
+  // The pointer modes (TFormPrincipal_ModesRatoli.cpp): dwell, the tablet presses, reading and
+  // framing the cell under the pointer. Activation asks it whether a hold was completed.
+  ModesRatoli &modesRatoli();
 
   // Word prediction (TFormPrincipal_Prediccio.cpp).
   Predictor &predictor() { return *predictor_; }
@@ -328,6 +333,20 @@ class TFormPrincipal : public QMainWindow {
   // The switch hooks' part of the application-wide filter; true when the event is swallowed.
   bool filtreHooks(QObject *watched, QEvent *event);
 
+  // TFormPrincipal_ModesRatoli.cpp
+  void crearModesRatoli();
+  ModesRatoli::Opcions opcionsRatoli() const;
+  // The rules with the ticks now in force.
+  ModesRatoli &modesAlDia();
+  // The cell under a screen point by the board's edges (row 0: the message bar; none outside);
+  // `sobrePanells`: the pointer is over the board or the message bar.
+  ModesRatoli::Casella casellaSotaElPunter(QPoint global, bool *sobrePanells) const;
+  // The cells' click handler: scanning's choice while it runs, else activation.
+  void triarCasella(int column, int row);
+  void moureRatoli(ModesRatoli::Casella c, QPoint global);
+  bool filtreModesRatoli(QObject *watched, QEvent *event);
+  void aplicarAccionsRatoli(const ModesRatoli::Accions &accions);
+
   // TFormPrincipal_Edicio.cpp
   void crearEdicio();
   // The grid commands: undo copy, the change, one save and a reload.
@@ -400,6 +419,7 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<HostPredictor> hostPredictor_;
   std::unique_ptr<Predictor> predictor_;
   SwitchHooks hooks_;
+  std::unique_ptr<ModesRatoli> modesRatoli_;
   // The buttons whose press the hooks swallowed: their release is swallowed too.
   Qt::MouseButtons botonsEmpassats_;
   std::unique_ptr<FinestresExternes> finestresExternes_;

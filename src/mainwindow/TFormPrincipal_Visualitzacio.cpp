@@ -92,27 +92,7 @@ void TFormPrincipal::connectarBarraIClics() {
   connect(barraMissatges_.get(), &TBarraMissatges::maxFitxesCanviat, PanelVostrimal, [this] {
     QTimer::singleShot(0, PanelVostrimal, &TPanelVostrimal::CalcularGrandariaPlafons);
   });
-
-  // The cells' click handler: a click on a caption or a picture chooses the cell, and so does a
-  // left press on a frame once the first board has been shown (frames get no click, so a cell
-  // is never chosen twice). While scanning runs the click chooses what the scan highlights
-  // instead. The tablet and dwell modes are to take these signals over when they are wired.
-  auto triar = [this](int column, int row) {
-    TimerVesk->stop();  // a choice ends the wait for the expansion program
-    if (!ClicDeCasellaEnEscaneig()) activacio_->PlafonsSHaClicat(column, row);
-  };
-  auto premerMarc = [this, triar](PuntCasella p, Qt::MouseButton button) {
-    if (button == Qt::LeftButton && p.element == ElementCasella::Marc && hePassatLaPantallaInicial_)
-      triar(p.columna, p.fila);
-  };
-  connect(PanelVostrimal, &TPanelVostrimal::clicCasella, this,
-          [triar](PuntCasella p) { triar(p.columna, p.fila); });
-  connect(PanelVostrimal, &TPanelVostrimal::mouseDownCasella, this,
-          [premerMarc](PuntCasella p, Qt::MouseButton button, QPoint) { premerMarc(p, button); });
-  connect(PanelFitxes, &TPanelFitxes::clicCasella, this,
-          [triar](PuntCasella p) { triar(p.columna, 0); });
-  connect(PanelFitxes, &TPanelFitxes::mouseDownCasella, this,
-          [premerMarc](PuntCasella p, Qt::MouseButton button, QPoint) { premerMarc(p, button); });
+  // The cells' clicks and presses are wired with the pointer modes (crearModesRatoli).
 }
 
 void TFormPrincipal::MenuOpcioVisualitzacioClick(OpcioVisualitzacio opcio) {

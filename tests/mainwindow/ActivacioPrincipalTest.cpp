@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -185,13 +186,36 @@ TEST(ActivacioPrincipal, LoadingABoardAppliesItsMessageMode) {
 }
 
 // With the hold-in-cell item ticked a click on a cell is still a choice.
-TEST(ActivacioPrincipal, HoldInCellItemDoesNotRefuseChoices) {
+// With "Tablet. Clic a l'estar el mouse down..." only a press held in a cell chooses it: a
+// plain choice is refused, a press held the configured time (here 3 tenths) chooses the cell
+// under the pointer once, and a press released earlier chooses nothing.
+TEST(ActivacioPrincipal, HoldInCellChoosesOnlyAfterTheHold) {
   Finestra f;
   ASSERT_TRUE(f.carregar(escriurePlafo(f.folder.path("plafo.pla"))));
+  f.form->valors().DecimesClicMouseDown = 3;
   f.executar("MenuClicALEstarElMouseDownEnUnaCasella");
   ASSERT_TRUE(f.marcat("MenuClicALEstarElMouseDownEnUnaCasella"));
+  f.form->show();
   f.form->PlafonsSHaClicat(1, 1);
-  f.form->PlafonsSHaClicat(2, 1);
+  EXPECT_EQ(f.form->barraMissatges()->NumFitxes(), 0);
+
+  TPanelVostrimal *panel = f.form->PanelVostrimal;
+  const QPoint centre = panel->layout().caselles[2][1].marc.rect.qrect().center();
+  QCursor::setPos(panel->mapToGlobal(centre));
+  if (panel->mapFromGlobal(QCursor::pos()) != centre) GTEST_SKIP() << "no pointer here";
+  QTest::mousePress(panel, Qt::LeftButton, {}, centre);
+  Tools::EsperarMs(150);
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, centre);
+  Tools::EsperarMs(500);
+  EXPECT_EQ(f.form->barraMissatges()->NumFitxes(), 0);
+  QTest::mousePress(panel, Qt::LeftButton, {}, centre);
+  Tools::EsperarMs(1000);
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, centre);
+  ASSERT_EQ(f.form->barraMissatges()->NumFitxes(), 1);
+  EXPECT_EQ(f.form->plafo().casella(1, 0).Caption, QString::fromUtf8("adéu"));
+  // Switching the mode off lets a plain choice count again.
+  f.executar("MenuClicALEstarElMouseDownEnUnaCasella");
+  f.form->PlafonsSHaClicat(1, 1);
   EXPECT_EQ(f.form->barraMissatges()->NumFitxes(), 2);
 }
 

@@ -64,7 +64,8 @@ const char *const kRoundTrip[] = {
     "MenuLLegirPrimeraCasella",
     "MenuColorFonsDibuixosNoTransparent",
     "MenuColorFonsPlafoIgualQueEl1rMarc",
-    "MenuClicAlFerMouseDown",
+    // ("MenuClicAlFerMouseDown" is left out: it unticks directed scanning, which is read before
+    // it; "Tablet. Clic \"mouse down\"" has a round trip of its own below.)
     "MenuNomesUnClic",
     "MenuQuanEsLlegeixiLaFitxaOnEstTobaElMouseEsLlegeixElCaption",
     "MenuEnviarCasellesFinestraTipusWordPad",
@@ -303,6 +304,25 @@ TEST(ConfigurationFiles, OpeningRemembersTheFileAndTheBoardForTheRestart) {
 
 // Two copies of the program on one program folder: what each changes survives the other's
 // writes and the other's shut-down.
+// The tablet press modes come back as they were written; each one unticks the others.
+TEST(DesarConfiguracio, TheTabletPressModeComesBack) {
+  for (const char *item : {"MenuClicAlFerMouseDown", "MenuClicAlFerMouseUp",
+                           "MenuClicALEstarElMouseDownEnUnaCasella"}) {
+    TestSupport::TempFolder dir;
+    {
+      Finestra f(dir);
+      f.form->menus().run(QString::fromUtf8(item));
+      f.form->DesarConfiguracio();
+    }
+    Finestra f(dir);
+    f.form->LlegirConfiguracio(1, 16);
+    for (const char *other : {"MenuClicAlFerMouseDown", "MenuClicAlFerMouseUp",
+                              "MenuClicALEstarElMouseDownEnUnaCasella"})
+      EXPECT_EQ(f.form->menus().isChecked(QString::fromUtf8(other)), qstrcmp(item, other) == 0)
+          << item << " " << other;
+  }
+}
+
 TEST(DesarConfiguracio, TwoRunningCopiesKeepEachOthersSettings) {
   TestSupport::TempFolder dir;
   {
