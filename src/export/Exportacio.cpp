@@ -180,10 +180,13 @@ void escriurePagines(Context &c, const OpcionsExportacio &opcions,
   }
 }
 
-void exportarAndroid(Context &c) {
+// The editions' conversions: every file of the folder is copied under the name the edition
+// uses, then each is converted in turn (`convertir` gets the file and its place in the list),
+// until a cancel.
+template <class Nom, class Convertir>
+void copiarIConvertir(Context &c, Nom nom, Convertir convertir) {
   for (const QString &f : c.fitxers) {
-    const QString nom = f.left(f.size() - 4) + f.right(4).toLower();
-    if (!copiar(c.origen.filePath(f), c.desti.filePath(NomCopiat(nom))))
+    if (!copiar(c.origen.filePath(f), c.desti.filePath(nom(f))))
       c.falla(f, QStringLiteral("cannot be copied"));
   }
   int index = 0;
@@ -193,6 +196,15 @@ void exportarAndroid(Context &c) {
       c.res.cancellat = true;
       return;
     }
+    convertir(f, index);
+  }
+}
+
+void exportarAndroid(Context &c) {
+  const auto nom = [](const QString &f) {
+    return NomCopiat(f.left(f.size() - 4) + f.right(4).toLower());
+  };
+  copiarIConvertir(c, nom, [&c](const QString &f, int index) {
     const QString ext = f.right(4).toLower();
     const QString plegat = NomCopiat(f).toLower();
     if (ext == QLatin1String(".ico") || ext == QLatin1String(".wmf")) {
@@ -206,39 +218,19 @@ void exportarAndroid(Context &c) {
       if (rescriure(c, f, NomCopiat(f), RescripturaPlafo::PerAndroid))
         c.res.escrits << NomCopiat(f);
     }
-  }
+  });
 }
 
 void exportarMac(Context &c) {
-  for (const QString &f : c.fitxers) {
-    if (!copiar(c.origen.filePath(f), c.desti.filePath(NomCopiat(f))))
-      c.falla(f, QStringLiteral("cannot be copied"));
-  }
-  int index = 0;
-  for (const QString &f : c.fitxers) {
-    ++index;
-    if (c.cancellat()) {
-      c.res.cancellat = true;
-      return;
-    }
-    if (extensio3(f) != QLatin1String("pla")) continue;
+  copiarIConvertir(c, NomCopiat, [&c](const QString &f, int index) {
+    if (extensio3(f) != QLatin1String("pla")) return;
     c.progres(index, c.fitxers.size(), f, QString());
     if (rescriure(c, f, NomCopiat(f), RescripturaPlafo::PerMac)) c.res.escrits << NomCopiat(f);
-  }
+  });
 }
 
 void exportarJava(Context &c) {
-  for (const QString &f : c.fitxers) {
-    if (!copiar(c.origen.filePath(f), c.desti.filePath(NomJava(f))))
-      c.falla(f, QStringLiteral("cannot be copied"));
-  }
-  int index = 0;
-  for (const QString &f : c.fitxers) {
-    ++index;
-    if (c.cancellat()) {
-      c.res.cancellat = true;
-      return;
-    }
+  copiarIConvertir(c, NomJava, [&c](const QString &f, int index) {
     const QString ext = extensio3(f);
     const QString plegat = NomJava(f);
     const QString jpg = plegat.left(plegat.size() - 4) + QStringLiteral(".jpg");
@@ -268,7 +260,7 @@ void exportarJava(Context &c) {
         c.falla(f, QStringLiteral("not a readable board"));
       }
     }
-  }
+  });
 }
 
 }  // namespace
