@@ -302,9 +302,10 @@ bool FestivalNg::synthesize(const std::string &voice, double speed, const std::s
       std::unique_lock lock(mutex_);
       doneWake_.wait(lock, [&] { return job.done; });
     }
+    // A phrase that could not be made is skipped: the rest of the message is still said.
     if (!job.ok) {
       ok = false;
-      break;
+      continue;
     }
     if (!job.audio->samples.empty() &&
         !sink(job.audio->samples.data(), job.audio->samples.size(), job.audio->sampleRate))

@@ -55,7 +55,7 @@ class FestivalNg {
   void warmUp(const std::string &voice);
   // Makes `text` (UTF-8) with `voice` at `speed` (1 is the voice's normal speed; 2 twice as
   // fast). Returns when all has gone to the sink or the sink stopped it; false when the voice
-  // cannot be loaded or a phrase could not be made (what was made before it went to the sink).
+  // cannot be loaded or a phrase could not be made (the others still went to the sink).
   bool synthesize(const std::string &voice, double speed, const std::string &text,
                   const Sink &sink);
   // Makes `texts` in the background into the cache, after whatever is asked for at once;
