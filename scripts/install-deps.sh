@@ -15,6 +15,8 @@ packages=(
   libespeak-ng-dev espeak-ng espeak-ng-data
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
   libsndfile1-dev portaudio19-dev
+  # Festival and its natural Catalan voice (Ona), synthesised in the program
+  festival festival-dev festival-ca festvox-ca-ona-hts
   pulseaudio pulseaudio-utils libasound2-plugins alsa-utils
   # input to other windows
   libxdo-dev libx11-dev libxtst-dev

@@ -1,6 +1,7 @@
 #include "activation/TextsLectura.h"
 
 #include "base/Tools.h"
+#include "board/TPlafo.h"
 
 namespace TextsLectura {
 namespace {
@@ -42,6 +43,20 @@ QString PreparaPerParlar(const QString &text) {
   QString out = Tools::SaltsAEspais(text);
   out.replace(u'\n', u' ');
   return out.toLower();
+}
+
+QStringList LecturesDelPlafo(const TPlafo &plafo) {
+  QStringList texts;
+  for (int row = 1; row <= plafo.Rows; ++row)
+    for (int column = 1; column <= plafo.Columns; ++column) {
+      const TCasella &cell = plafo.casella(column, row);
+      if (!cell.visible()) continue;
+      const QString text = TextAParlar(cell.Read);
+      if (EsWav(text) || EsMp3(text)) continue;
+      const QString prepared = PreparaPerParlar(text);
+      if (!prepared.isEmpty() && !texts.contains(prepared)) texts << prepared;
+    }
+  return texts;
 }
 
 }  // namespace TextsLectura

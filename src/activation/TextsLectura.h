@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+struct TPlafo;
 
 // What a cell's `Read` text becomes before it is spoken, played or sent on.
 namespace TextsLectura {
@@ -23,5 +26,9 @@ QString ClauExpansio(const QString &read);
 // The speaking rule's preparation: every line break becomes one blank (CR LF as on Windows, LF
 // as our text box gives it; a lone CR stays) and the text is lower-cased.
 QString PreparaPerParlar(const QString &text);
+
+// What choosing each visible cell of the board's grid would speak, as the speaking rule
+// prepares it: sound files and empty texts left out, each text once.
+QStringList LecturesDelPlafo(const TPlafo &plafo);
 
 }  // namespace TextsLectura

@@ -22,6 +22,7 @@
 #include "activation/Activacio.h"
 #include "activation/RegistreEscrits.h"
 #include "activation/TBarraMissatges.h"
+#include "activation/TextsLectura.h"
 #include "base/FitxerConfiguracio.h"
 #include "base/Identity.h"
 #include "base/TextEncoding.h"
@@ -94,6 +95,10 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   // The first cell is said or played after a load when so configured.
   connect(this, &TFormPrincipal::llegirPrimeraCasella, this,
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
+  // A voice that is slow to synthesise makes the board's readings ahead: a chosen cell then
+  // speaks at once.
+  connect(this, &TFormPrincipal::plafoCarregat, this,
+          [this] { parla_->PrepararLectures(TextsLectura::LecturesDelPlafo(plafo_)); });
   crearEscaneig();
   crearModesRatoli();
   crearEdicio();

@@ -3,11 +3,13 @@
 #include "speech/ReglesDeVeu.h"
 
 void LlistaDeVeus::Omplir(const QStringList &veusMsp, const QStringList &veusSapi, bool upcTv,
-                          bool euskera) {
+                          bool euskera, const QStringList &veusFestival) {
   entrades_ = veusMsp;
   for (const QString &veu : veusSapi) entrades_ << QStringLiteral("SAPI - ") + veu;
+  entrades_ << veusFestival;
   numMsp_ = static_cast<int>(veusMsp.size());
   numSapi_ = static_cast<int>(veusSapi.size());
+  numFestival_ = static_cast<int>(veusFestival.size());
   upcTv_ = upcTv;
   if (upcTv)
     for (const ReglesDeVeu::VeuUpcTv &veu : ReglesDeVeu::VeusUpcTv())
@@ -20,6 +22,7 @@ LlistaDeVeus::Tipus LlistaDeVeus::TipusDe(int index) const {
   if (entrades_[index] == ReglesDeVeu::EntradaEuskera()) return Tipus::Euskera;
   if (index < numMsp_) return Tipus::Msp;
   if (index < numMsp_ + numSapi_) return Tipus::Sapi;
+  if (index < numMsp_ + numSapi_ + numFestival_) return Tipus::Festival;
   return upcTv_ ? Tipus::UpcTv : Tipus::Cap;
 }
 
@@ -29,8 +32,10 @@ int LlistaDeVeus::IndexDinsDelGrup(int index) const {
       return index;
     case Tipus::Sapi:
       return index - numMsp_;
-    case Tipus::UpcTv:
+    case Tipus::Festival:
       return index - numMsp_ - numSapi_;
+    case Tipus::UpcTv:
+      return index - numMsp_ - numSapi_ - numFestival_;
     default:
       return -1;
   }
@@ -57,11 +62,14 @@ int LlistaDeVeus::IndexDe(Tipus tipus, const QString &entrada) const {
 }
 
 QString LlistaDeVeus::NomGrup(Tipus tipus) {
-  return tipus == Tipus::Euskera ? QStringLiteral("Euskera") : TextTipus(tipus);
+  if (tipus == Tipus::Euskera) return QStringLiteral("Euskera");
+  if (tipus == Tipus::Festival) return QStringLiteral("Festival");
+  return TextTipus(tipus);
 }
 
 LlistaDeVeus::Tipus LlistaDeVeus::GrupDeNom(const QString &nom) {
-  for (const Tipus tipus : {Tipus::Msp, Tipus::Sapi, Tipus::UpcTv, Tipus::Euskera})
+  for (const Tipus tipus :
+       {Tipus::Msp, Tipus::Sapi, Tipus::UpcTv, Tipus::Euskera, Tipus::Festival})
     if (nom == NomGrup(tipus)) return tipus;
   return Tipus::Cap;
 }

@@ -8,6 +8,10 @@
 #include "speech/ReglesDeVeu.h"
 #include "speech/engines/EspeakVoices.h"
 #include "speech/engines/EuskeraProgram.h"
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+#include "speech/engines/FestivalNg.h"
+#include "speech/engines/FestivalVoices.h"
+#endif
 #include "speech/engines/SpeechDispatcherVoices.h"
 #include "speech/engines/UpcTvLibrary.h"
 #include "speech/engines/VoiceEngine.h"
@@ -52,6 +56,10 @@ Parla::Motors Parla::MotorsDelSistema(AudioOutput &output, const QString &direct
   // than to the board's folder, which may not be.
   motors.euskera = std::make_unique<EuskeraProgram>(
       EuskeraProgram::standardProgram(directoriExecutable), directoriPrograma);
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+  if (FestivalNg::instance().present())
+    motors.festival = std::make_unique<FestivalVoices>(output);
+#endif
   return motors;
 }
 
@@ -62,15 +70,17 @@ Parla::Parla(FitxerConfiguracio &config, const QString &directoriPrograma, Audio
       so_(output),
       excepcions_(config),
       parlarTts_(directoriPrograma) {
-  if (motors_.sapi)
-    motors_.sapi->setListObserver([this] {
-      QMetaObject::invokeMethod(
-          &fil_, [this] { ActualitzarLlista(); }, Qt::QueuedConnection);
-    });
+  for (VoiceEngine *motor : {motors_.sapi.get(), motors_.festival.get()})
+    if (motor)
+      motor->setListObserver([this] {
+        QMetaObject::invokeMethod(
+            &fil_, [this] { ActualitzarLlista(); }, Qt::QueuedConnection);
+      });
 }
 
 Parla::~Parla() {
   if (motors_.sapi) motors_.sapi->setListObserver({});
+  if (motors_.festival) motors_.festival->setListObserver({});
   if (motors_.upcTv) motors_.upcTv->Stop();
 }
 
@@ -81,7 +91,8 @@ VoiceEngine::ListState Parla::EstatSapi() const {
 void Parla::OmplirLlista() {
   const QStringList msp = motors_.msp ? motors_.msp->voices() : QStringList();
   const QStringList sapi = motors_.sapi ? motors_.sapi->voices() : QStringList();
-  llista_.Omplir(msp, sapi, upcTvPresent_, euskeraPresent_);
+  const QStringList festival = motors_.festival ? motors_.festival->voices() : QStringList();
+  llista_.Omplir(msp, sapi, upcTvPresent_, euskeraPresent_, festival);
 }
 
 bool Parla::TriarPerIdentitat(LlistaDeVeus::Tipus tipus, const QString &entrada) {
@@ -113,6 +124,13 @@ void Parla::ActualitzarLlista() {
   } else if (tipus != LlistaDeVeus::Tipus::Cap) {
     // The other groups keep their entries; only their place may have moved.
     seleccionada_ = llista_.IndexDe(tipus, entrada);
+    // A Festival voice that failed to load left the list: eSpeak NG speaks in the interface
+    // language, its first entry highlighted.
+    if (seleccionada_ < 0 && llista_.NumMsp() > 0) {
+      seleccionada_ = 0;
+      motors_.msp->selectDefaultVoice();
+      AplicarVelocitat(velocitat_);
+    }
   }
   if (llistaCanviada_) llistaCanviada_();
 }
@@ -183,6 +201,9 @@ void Parla::TriarVeu(int index) {
       parlarTts_.Escriure(kSintetitzador, QString::number(dinsDelGrup));
       motors_.sapi->selectVoice(dinsDelGrup);
       break;
+    case LlistaDeVeus::Tipus::Festival:
+      motors_.festival->selectVoice(dinsDelGrup);
+      break;
     case LlistaDeVeus::Tipus::UpcTv:  // 4. Reloading is slow: only for a different voice.
       parlarTts_.Escriure(kTipus, QStringLiteral("UPCTV"));
       if (dinsDelGrup != veuUpcTvActual_) {
@@ -216,6 +237,9 @@ void Parla::AplicarVelocitat(int posicio) {
     case LlistaDeVeus::Tipus::Sapi:
       motors_.sapi->setRate(velocitat_);
       break;
+    case LlistaDeVeus::Tipus::Festival:
+      motors_.festival->setRate(velocitat_);
+      break;
     case LlistaDeVeus::Tipus::UpcTv:
       motors_.upcTv->SetSpeed(ReglesDeVeu::VelocitatUpcTv(velocitat_));
       break;
@@ -223,6 +247,8 @@ void Parla::AplicarVelocitat(int posicio) {
       break;
   }
   parlarTts_.Escriure(kSpeed, QString::number(velocitat_));
+  // Every voice change ends here: what was made ahead is made again for the new voice.
+  if (!lecturesPrevistes_.isEmpty()) PrepararLectures(lecturesPrevistes_);
 }
 
 void Parla::TancarFinestra() {
@@ -254,6 +280,8 @@ VoiceEngine *Parla::MotorTriat() const {
       return motors_.msp.get();
     case LlistaDeVeus::Tipus::Sapi:
       return motors_.sapi.get();
+    case LlistaDeVeus::Tipus::Festival:
+      return motors_.festival.get();
     default:
       return nullptr;
   }
@@ -308,6 +336,28 @@ void Parla::Llegir(const QString &original, Espera espera) {
     esticLlegint_ = false;
     EscriureEsticLlegint(false);
   }
+}
+
+void Parla::PrepararLectures(const QStringList &texts) {
+  lecturesPrevistes_ = texts;
+  if (euskeraTriat_ || texts.isEmpty()) return;
+  QStringList prepared;
+  prepared.reserve(texts.size());
+  for (const QString &text : texts) {
+    const QString spoken = excepcions_.AplicarExcepcions(text);
+    if (!spoken.isEmpty() && !prepared.contains(spoken)) prepared << spoken;
+  }
+  if (VoiceEngine *motor = MotorTriat()) {
+    motor->prepare(prepared);
+  } else if (TipusQueParla() == LlistaDeVeus::Tipus::UpcTv) {
+    // The library reads lower-cased text (see Llegir).
+    for (QString &text : prepared) text = text.toLower();
+    motors_.upcTv->Prepare(prepared);
+  }
+}
+
+QString Parla::ProblemaVeus() const {
+  return motors_.festival ? motors_.festival->problem() : QString();
 }
 
 void Parla::CallarAsync() {

@@ -30,6 +30,7 @@ class Parla {
     std::unique_ptr<VoiceEngine> sapi;  // speech-dispatcher
     std::unique_ptr<UpcTvLibrary> upcTv;
     std::unique_ptr<EuskeraProgram> euskera;
+    std::unique_ptr<VoiceEngine> festival;  // Festival, in-process, when installed
     Motors();
     Motors(Motors &&) noexcept;
     Motors &operator=(Motors &&) noexcept;
@@ -78,6 +79,11 @@ class Parla {
   void LlegirSync(const QString &text);
   // Start speaking and return (the UPCTV and Basque engines still wait).
   void LlegirAsync(const QString &text);
+  // Texts that may be spoken soon (a board's cells, as the speaking rule prepares them): a
+  // voice that is slow to synthesise makes them ahead, so that they play at once.
+  void PrepararLectures(const QStringList &texts);
+  // Why some voices cannot be used, in one line (the speech window shows it); empty if none.
+  QString ProblemaVeus() const;
   void CallarAsync();
   // A synchronous utterance is being spoken (automatic scanning holds its step meanwhile).
   bool EsticLlegint() const { return esticLlegint_; }
@@ -119,6 +125,8 @@ class Parla {
   FitxerParlarTts parlarTts_;
   LlistaDeVeus llista_;
   bool llistaConstruida_ = false;
+  // The texts last made ahead: made again for a new voice or speed.
+  QStringList lecturesPrevistes_;
   bool upcTvPresent_ = false;
   bool euskeraPresent_ = false;
   int seleccionada_ = -1;

@@ -135,6 +135,8 @@ void TFormTTS::MostrarEstat() {
   if (!parla_.VeuPendent().isEmpty())
     estat += QStringLiteral("\nVeu triada: ") + parla_.VeuPendent() +
              QStringLiteral(". Mentrestant parla eSpeak NG en la llengua del programa.");
+  if (const QString problema = parla_.ProblemaVeus(); !problema.isEmpty())
+    estat += u'\n' + problema + u'.';
   LabelEstatServidor->setText(estat.trimmed());
   LabelEstatServidor->setVisible(!estat.isEmpty());
 }

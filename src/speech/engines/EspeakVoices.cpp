@@ -9,18 +9,12 @@
 
 EspeakVoices::EspeakVoices(AudioOutput &output, const QString &defaultLanguage,
                            const QString &fallbackLanguage)
-    : output_(output), defaultLanguage_(defaultLanguage), fallbackLanguage_(fallbackLanguage) {
-  worker_ = std::thread([this] { run(); });
+    : QueuedVoices(output), defaultLanguage_(defaultLanguage), fallbackLanguage_(fallbackLanguage) {
+  startWorker();
 }
 
 EspeakVoices::~EspeakVoices() {
-  skipAll();
-  {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
-  }
-  wake_.notify_all();
-  worker_.join();
+  stopWorker();
 }
 
 namespace {
@@ -115,71 +109,25 @@ std::string EspeakVoices::currentVoice() const {
 }
 
 void EspeakVoices::speak(const QString &text) {
-  const std::string voice = currentVoice();
-  std::lock_guard lock(mutex_);
-  queue_.push_back(Utterance{voice, wordsPerMinute(rate_), text.toStdString(), generation_});
-  wake_.notify_all();
-}
-
-bool EspeakVoices::speaking() const {
-  std::lock_guard lock(mutex_);
-  return busy_ || !queue_.empty();
-}
-
-void EspeakVoices::skipAll() {
-  std::shared_ptr<AudioStream> playing;
+  std::string voice = currentVoice();
+  int wordsPerMinute;
   {
     std::lock_guard lock(mutex_);
-    queue_.clear();
-    ++generation_;
-    playing = current_;
+    wordsPerMinute = EspeakVoices::wordsPerMinute(rate_);
   }
-  if (playing) playing->abort();
+  enqueue(std::move(voice), wordsPerMinute, text.toStdString());
 }
 
-void EspeakVoices::run() {
+int EspeakVoices::sampleRateAhead(const Utterance &) const {
+  return EspeakNg::instance().sampleRate();
+}
+
+void EspeakVoices::produce(const Utterance &utterance, const SampleSink &sink) {
   EspeakNg &engine = EspeakNg::instance();
-  for (;;) {
-    Utterance utterance;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
-      if (quit_) return;
-      utterance = std::move(queue_.front());
-      queue_.pop_front();
-      if (utterance.generation != generation_) continue;
-      busy_ = true;
-    }
-    std::shared_ptr<AudioStream> stream;
-    if (engine.ready()) stream = output_.open(AudioFormat{engine.sampleRate(), 1}, "speech");
-    if (stream) {
-      {
-        std::lock_guard lock(mutex_);
-        current_ = stream;
-        // A skip that came while the stream was being opened.
-        if (utterance.generation != generation_) stream->abort();
-      }
-      // The silence eSpeak NG makes before the first sound (a word that starts with a stop
-      // such as "t" begins with tens of milliseconds of it) would only delay what is heard.
-      bool heard = false;
-      engine.synthesize(
-          utterance.voice, utterance.wordsPerMinute, utterance.text,
-          [&stream, &heard](const int16_t *samples, std::size_t count) {
-            if (!heard) {
-              std::size_t first = 0;
-              while (first < count && std::abs(samples[first]) <= AudioOutput::kSilence) ++first;
-              if (first == count) return true;
-              heard = true;
-              samples += first;
-              count -= first;
-            }
-            return stream->write(samples, count);
-          });
-      stream->waitUntilPlayed();
-    }
-    std::lock_guard lock(mutex_);
-    current_.reset();
-    stream.reset();
-    busy_ = false;
-  }
+  if (!engine.ready()) return;
+  const int sampleRate = engine.sampleRate();
+  engine.synthesize(utterance.voice, utterance.speed, utterance.text,
+                    [&](const int16_t *samples, std::size_t count) {
+                      return sink(samples, count, sampleRate);
+                    });
 }

@@ -1,24 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "speech/engines/VoiceEngine.h"
+#include "speech/engines/QueuedVoices.h"
 
 class AudioOutput;
-class AudioStream;
 
 // The eSpeak NG voices, synthesised in this process and played through the audio layer, so
 // that the first samples reach the device a few milliseconds after the request. One thread
 // speaks the queued utterances in order.
-class EspeakVoices : public VoiceEngine {
+class EspeakVoices : public QueuedVoices {
  public:
   // `defaultLanguage` ("ca", "es", ...): the voice used until one is selected; a language
   // eSpeak NG lacks falls back through `fallbackLanguage`, then to eSpeak NG's first voice.
@@ -35,8 +29,6 @@ class EspeakVoices : public VoiceEngine {
   void selectDefaultVoice() override;
   void setRate(int rate) override;
   void speak(const QString &text) override;
-  bool speaking() const override;
-  void skipAll() override;
 
   // The identifier of the voice the next utterance uses ("roa/ca").
   std::string currentVoice() const;
@@ -50,31 +42,18 @@ class EspeakVoices : public VoiceEngine {
   static std::vector<int> listingOrder(const QStringList &languages, const QString &language,
                                        const QString &fallback);
 
- private:
-  struct Utterance {
-    std::string voice;
-    int wordsPerMinute;
-    std::string text;
-    uint64_t generation;
-  };
+ protected:
+  void produce(const Utterance &utterance, const SampleSink &sink) override;
+  int sampleRateAhead(const Utterance &utterance) const override;
 
-  void run();
+ private:
   // Where each listed voice is in eSpeak NG's list.
   const std::vector<int> &order();
 
-  AudioOutput &output_;
   QString defaultLanguage_;
   QString fallbackLanguage_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Utterance> queue_;
-  bool busy_ = false;
-  bool quit_ = false;
-  uint64_t generation_ = 0;
-  std::shared_ptr<AudioStream> current_;
   std::once_flag orderOnce_;
   std::vector<int> order_;
   std::string voice_;
   int rate_ = 0;
-  std::thread worker_;
 };

@@ -49,6 +49,7 @@ bool UpcTvLibrary::Load() {
   readFile_ = lookUp<UpcTvReadFunction>(handle_, "upcTVReadFile");
   pause_ = lookUp<UpcTvNoArgumentFunction>(handle_, "upcTVPause");
   resume_ = lookUp<UpcTvNoArgumentFunction>(handle_, "upcTVResume");
+  prepare_ = lookUp<UpcTvReadFunction>(handle_, "upcTVPrepare");
   return true;
 }
 
@@ -61,6 +62,7 @@ void UpcTvLibrary::Unload() {
   setLanguage_ = setSpeed_ = setSpeaker_ = status_ = nullptr;
   about_ = pause_ = resume_ = nullptr;
   readFile_ = nullptr;
+  prepare_ = nullptr;
 }
 
 int UpcTvLibrary::Read(const QString &text) {
@@ -82,4 +84,9 @@ int UpcTvLibrary::SetSpeaker(int number) {
 }
 int UpcTvLibrary::Status() {
   return status_ != nullptr ? status_(0) : -1;
+}
+int UpcTvLibrary::Prepare(const QStringList &texts) {
+  if (prepare_ == nullptr) return -1;
+  const QString joined = texts.join(u'\n');
+  return prepare_(reinterpret_cast<const char16_t *>(joined.utf16()));
 }

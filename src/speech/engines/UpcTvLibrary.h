@@ -36,6 +36,8 @@ class UpcTvLibrary {
   int SetSpeed(int value);
   int SetSpeaker(int number);
   int Status();
+  // Texts likely to be read soon; -1 when the library has no such export.
+  int Prepare(const QStringList &texts);
 
  private:
   QStringList candidates_;
@@ -53,4 +55,5 @@ class UpcTvLibrary {
   UpcTvReadFunction readFile_ = nullptr;
   UpcTvNoArgumentFunction pause_ = nullptr;
   UpcTvNoArgumentFunction resume_ = nullptr;
+  UpcTvReadFunction prepare_ = nullptr;
 };

@@ -36,4 +36,10 @@ class VoiceEngine {
   virtual bool speaking() const = 0;
   // Stops the utterance being spoken and drops the queued ones.
   virtual void skipAll() = 0;
+
+  // Texts likely to be spoken soon (a board's cells, after a load) in the current voice and
+  // speed: an engine that is slow to synthesise makes them ahead, so they play at once.
+  virtual void prepare(const QStringList &texts) { (void)texts; }
+  // Why some of the engine's voices cannot be used, in one line; empty when all is well.
+  virtual QString problem() const { return {}; }
 };

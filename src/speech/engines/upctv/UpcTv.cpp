@@ -1,6 +1,7 @@
 // A UPCTV speech-engine library built on eSpeak NG: Catalan and Spanish, male and female
 // speakers as eSpeak NG voice variants, sound through the program's audio layer (so the
-// WAV-file sink of the tests records it as well).
+// WAV-file sink of the tests records it as well). Where Festival's natural Catalan voice is
+// installed, the Catalan female speaker speaks with it.
 
 #include "speech/engines/upctv/upctv.h"
 
@@ -13,9 +14,13 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/AudioOutput.h"
 #include "speech/engines/EspeakNg.h"
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+#include "speech/engines/FestivalNg.h"
+#endif
 
 #define UPCTV_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -35,6 +40,21 @@ constexpr Speaker kSpeakers[] = {
     {kCatalan, 0, "ca"},    {kCatalan, 1, "ca+m3"}, {kCatalan, 2, "ca+f3"},
     {kSpanish, 0, "es+f3"}, {kSpanish, 1, "es"},    {kSpanish, 2, "es+m3"},
 };
+
+// The Festival voice of a speaker, where it is installed.
+constexpr const char *kOna = "upc_ca_ona_hts";
+
+std::string festivalVoiceOf(int32_t language, int32_t number) {
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+  if (language == kCatalan && number == 2 && FestivalNg::instance().hasVoice(kOna) &&
+      !FestivalNg::instance().broken(kOna))
+    return kOna;
+#else
+  (void)language;
+  (void)number;
+#endif
+  return {};
+}
 
 const char *voiceOf(int32_t language, int32_t number) {
   for (const Speaker &speaker : kSpeakers)
@@ -84,12 +104,30 @@ class Reader {
     if (voice == nullptr) return -1;
     // eSpeak NG's speed is in words a minute; 100 here is its normal 175.
     const int wordsPerMinute = EspeakNg::kDefaultWordsPerMinute * speed_ / kNormalSpeed;
+    const double festivalSpeed = static_cast<double>(speed_) / kNormalSpeed;
     reading_.store(true);
-    thread_ =
-        std::thread([this, voice = std::string(voice), wordsPerMinute, text = std::move(text)] {
-          speak(voice, wordsPerMinute, text);
-          reading_.store(false);
-        });
+    thread_ = std::thread([this, voice = std::string(voice),
+                           festival = festivalVoiceOf(language_, speaker_), wordsPerMinute,
+                           festivalSpeed, text = std::move(text)] {
+      if (festival.empty() || !speakFestival(festival, festivalSpeed, text))
+        speak(voice, wordsPerMinute, text);
+      reading_.store(false);
+    });
+    return 0;
+  }
+
+  int32_t prepare(const std::string &texts) {
+    std::lock_guard lock(mutex_);
+    const std::string festival = festivalVoiceOf(language_, speaker_);
+    if (festival.empty()) return -1;
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = texts.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(texts.substr(start, end - start));
+    lines.push_back(texts.substr(start));
+    FestivalNg::instance().prepare(festival, static_cast<double>(speed_) / kNormalSpeed, lines);
+#endif
     return 0;
   }
 
@@ -137,6 +175,39 @@ class Reader {
   }
 
  private:
+  // False when the voice could not be loaded and nothing was heard: eSpeak NG reads instead.
+  bool speakFestival(const std::string &voice, double speed, const std::string &text) {
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+    std::shared_ptr<AudioStream> stream;
+    bool heard = false;
+    const bool ok = FestivalNg::instance().synthesize(
+        voice, speed, text, [&](const int16_t *samples, std::size_t count, int sampleRate) {
+          if (stopRequested_.load()) return false;
+          if (!stream) {
+            stream = output_->open(AudioFormat{sampleRate, 1}, "upctv");
+            if (!stream) return false;
+            std::lock_guard streamLock(streamMutex_);
+            stream_ = stream;
+          }
+          heard = true;
+          while (paused_.load() && !stopRequested_.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          return !stopRequested_.load() && stream->write(samples, count);
+        });
+    if (stream) {
+      stream->waitUntilPlayed();
+      std::lock_guard streamLock(streamMutex_);
+      stream_.reset();
+    }
+    return ok || heard || stopRequested_.load();
+#else
+    (void)voice;
+    (void)speed;
+    (void)text;
+    return false;
+#endif
+  }
+
   void speak(const std::string &voice, int wordsPerMinute, const std::string &text) {
     EspeakNg &engine = EspeakNg::instance();
     if (!engine.ready() || stopRequested_.load()) return;
@@ -204,6 +275,9 @@ UPCTV_EXPORT int32_t upcTVPause() {
 }
 UPCTV_EXPORT int32_t upcTVResume() {
   return reader().pause(false);
+}
+UPCTV_EXPORT int32_t upcTVPrepare(const char16_t *texts) {
+  return reader().prepare(toUtf8(texts));
 }
 
 UPCTV_EXPORT int32_t upcTVReadFile(const char16_t *path) {

@@ -32,4 +32,8 @@ int32_t upcTVReadFile(const char16_t *path);
 int32_t upcTVPause();
 int32_t upcTVResume();
 
+// Our extension, looked up only if present: texts likely to be read soon, one a line, made
+// ahead with the current language, speaker and speed where synthesis is slow.
+int32_t upcTVPrepare(const char16_t *texts);
+
 }  // extern "C"
