@@ -6,6 +6,11 @@
 #include <QFileInfo>
 
 #include "speech/engines/EspeakNg.h"
+#include "speech/engines/EspeakVoices.h"
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+#include "speech/engines/FestivalNg.h"
+#include "speech/engines/FestivalVoices.h"
+#endif
 
 namespace SonsExportacio {
 namespace {
@@ -94,6 +99,40 @@ bool SintetitzadorEspeak::sintetitzar(const QString &text, std::vector<int16_t> 
                         mostres.insert(mostres.end(), s, s + n);
                         return true;
                       });
+}
+
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+SintetitzadorFestival::SintetitzadorFestival(std::string veu, double velocitat)
+    : veu_(std::move(veu)), velocitat_(velocitat) {}
+
+bool SintetitzadorFestival::sintetitzar(const QString &text, std::vector<int16_t> &mostres,
+                                        int &sampleRate) {
+  mostres.clear();
+  sampleRate = 0;
+  const bool ok = FestivalNg::instance().synthesize(
+      veu_, velocitat_, text.toStdString(), [&](const int16_t *s, std::size_t n, int rate) {
+        // Phrases of one voice share its rate.
+        sampleRate = rate;
+        mostres.insert(mostres.end(), s, s + n);
+        return true;
+      });
+  // Nothing to say (a text of symbols only) still gives a file, as eSpeak NG does.
+  if (ok && sampleRate == 0) sampleRate = 16000;
+  return ok;
+}
+#endif
+
+std::unique_ptr<Sintetitzador> crearSintetitzador(const QString &veu, int velocitat) {
+  if (veu.startsWith(QStringLiteral("festival:"))) {
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+    return std::make_unique<SintetitzadorFestival>(veu.mid(9).toStdString(),
+                                                   FestivalVoices::speedOf(velocitat));
+#else
+    return std::make_unique<SintetitzadorEspeak>(QStringLiteral("ca"),
+                                                 EspeakVoices::wordsPerMinute(velocitat));
+#endif
+  }
+  return std::make_unique<SintetitzadorEspeak>(veu, EspeakVoices::wordsPerMinute(velocitat));
 }
 
 }  // namespace SonsExportacio

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Sound files of the web export: texts spoken into files, and WAV files encoded as MP3.
@@ -32,5 +33,23 @@ class SintetitzadorEspeak : public Sintetitzador {
   QString veu_;
   int paraulesPerMinut_;
 };
+
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+// A Festival voice in-process, by its name ("upc_ca_ona_hts"), at a speed factor (1 normal).
+class SintetitzadorFestival : public Sintetitzador {
+ public:
+  SintetitzadorFestival(std::string veu, double velocitat);
+  bool sintetitzar(const QString &text, std::vector<int16_t> &mostres, int &sampleRate) override;
+
+ private:
+  std::string veu_;
+  double velocitat_;
+};
+#endif
+
+// The synthesiser of `veu`: "festival:NAME" for a Festival voice (eSpeak NG's Catalan when
+// Festival is not built in), else an eSpeak NG voice identifier or language; at the speech
+// window's speed `velocitat` (-10..10) mapped as each engine speaks it.
+std::unique_ptr<Sintetitzador> crearSintetitzador(const QString &veu, int velocitat);
 
 }  // namespace SonsExportacio

@@ -14,11 +14,8 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/MessageBoxes.h"
-#include "speech/LlistaDeVeus.h"
 #include "speech/Parla.h"
 #include "speech/ReglesDeVeu.h"
-#include "speech/engines/EspeakNg.h"
-#include "speech/engines/EspeakVoices.h"
 
 namespace {
 
@@ -28,20 +25,6 @@ const QString kTitolProgres = QStringLiteral(
 // Message slots.
 constexpr int kConversioFinalitzada = 38;
 constexpr int kConversioAbortada = 39;
-
-// The eSpeak NG voice the pages speak with: the chosen voice when it is one of eSpeak NG's,
-// else eSpeak NG's voice for the interface language.
-QString veuDeLesPagines(Parla &parla, const QString &llengua) {
-  const LlistaDeVeus &llista = parla.Llista();
-  const int triada = parla.Seleccionada();
-  if (triada >= 0 && llista.TipusDe(triada) == LlistaDeVeus::Tipus::Msp) {
-    const auto &veus = EspeakNg::instance().voices();
-    const int i = llista.IndexDinsDelGrup(triada);
-    if (i >= 0 && i < static_cast<int>(veus.size()))
-      return QString::fromStdString(veus[static_cast<size_t>(i)].identifier);
-  }
-  return ReglesDeVeu::LlenguaDeParla(llengua);
-}
 
 void mostrarResultat(const ResultatExportacio &r, const QString &acabat, const QString &abortat) {
   QString text = r.cancellat ? abortat : acabat;
@@ -63,14 +46,15 @@ void TFormPrincipal::crearExportacions() {
     }
     const OpcionsExportacio opcions = dialeg.opcions();
     const QString carpeta = dialeg.carpeta();
-    SonsExportacio::SintetitzadorEspeak veu(
-        veuDeLesPagines(*parla_, config_.Llegir(QStringLiteral("vostrimal"),
-                                                QStringLiteral("Llengua"), QString())),
-        EspeakVoices::wordsPerMinute(parla_->Velocitat()));
+    // The pages speak with the chosen voice where it can write to a file.
+    const std::unique_ptr<SonsExportacio::Sintetitzador> veu = SonsExportacio::crearSintetitzador(
+        parla_->VeuDeFitxers(ReglesDeVeu::LlenguaDeParla(
+            config_.Llegir(QStringLiteral("vostrimal"), QStringLiteral("Llengua"), QString()))),
+        parla_->Velocitat());
     TFormCancelarConversioPaginaWeb progres(kTitolProgres, this);
     idioma().registrar(&progres);
     const ResultatExportacio r = progres.executar(
-        [&](Exportacio &e) { return e.exportar(TipusExportacio::Web, carpeta, opcions, &veu); });
+        [&](Exportacio &e) { return e.exportar(TipusExportacio::Web, carpeta, opcions, veu.get()); });
     setSenseDialegObert(true);
     if (!r.carpetaLlegible) return;
     mostrarResultat(r, Missatge(kConversioFinalitzada), Missatge(kConversioAbortada));

@@ -6,6 +6,7 @@
 #include "base/FitxerConfiguracio.h"
 #include "base/Tools.h"
 #include "speech/ReglesDeVeu.h"
+#include "speech/engines/EspeakNg.h"
 #include "speech/engines/EspeakVoices.h"
 #include "speech/engines/EuskeraProgram.h"
 #ifdef VOSTRIMAL_HAVE_FESTIVAL
@@ -358,6 +359,36 @@ void Parla::PrepararLectures(const QStringList &texts) {
 
 QString Parla::ProblemaVeus() const {
   return motors_.festival ? motors_.festival->problem() : QString();
+}
+
+QString Parla::VeuDeFitxers(const QString &llenguaDeParla) const {
+  const int triada = veuPendent_.isEmpty() ? seleccionada_ : -1;
+  const QString entrada = triada >= 0 ? llista_.Entrades()[triada] : QString();
+  switch (llista_.TipusDe(triada)) {
+    case LlistaDeVeus::Tipus::Msp:
+      // The list is in its own order (the interface language first): the voice by its name.
+      for (const EspeakNg::Voice &voice : EspeakNg::instance().voices())
+        if (entrada == QStringLiteral("eSpeak NG - ") + QString::fromStdString(voice.name))
+          return QString::fromStdString(voice.identifier);
+      break;
+#ifdef VOSTRIMAL_HAVE_FESTIVAL
+    case LlistaDeVeus::Tipus::Festival:
+      return QStringLiteral("festival:") + entrada.section(QStringLiteral(" - "), 1);
+    case LlistaDeVeus::Tipus::UpcTv: {
+      const int i = llista_.IndexDinsDelGrup(triada);
+      const ReglesDeVeu::VeuUpcTv &veu = ReglesDeVeu::VeusUpcTv()[static_cast<std::size_t>(i)];
+      constexpr int kCatala = 99;  // the library's language code
+      constexpr int kDona = 2;     // its Catalan female speaker
+      if (veu.llengua == kCatala && veu.locutor == kDona &&
+          FestivalNg::instance().hasVoice("upc_ca_ona_hts"))
+        return QStringLiteral("festival:upc_ca_ona_hts");
+      break;
+    }
+#endif
+    default:
+      break;
+  }
+  return llenguaDeParla;
 }
 
 void Parla::CallarAsync() {

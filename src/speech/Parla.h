@@ -84,6 +84,11 @@ class Parla {
   void PrepararLectures(const QStringList &texts);
   // Why some voices cannot be used, in one line (the speech window shows it); empty if none.
   QString ProblemaVeus() const;
+  // The voice that writes sound files (the web export) to sound like the chosen voice:
+  // "festival:NAME" for a Festival voice (also for the UPCTV Catalan female speaker, which
+  // speaks with Festival's Ona where it is installed), else an eSpeak NG voice identifier; for
+  // a voice that cannot write to a file, eSpeak NG's voice for `llenguaDeParla`.
+  QString VeuDeFitxers(const QString &llenguaDeParla) const;
   void CallarAsync();
   // A synchronous utterance is being spoken (automatic scanning holds its step meanwhile).
   bool EsticLlegint() const { return esticLlegint_; }

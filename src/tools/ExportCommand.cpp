@@ -32,7 +32,7 @@ int toolExport(const QStringList &args) {
   if (posicionals.size() != 2) {
     std::fprintf(stderr,
                  "usage: vostrimal-tool export web|android|java|mac FOLDER "
-                 "[--html4] [--wav] [--small] [--voice V]\n");
+                 "[--html4] [--wav] [--small] [--voice V|festival:NAME]\n");
     return 64;
   }
   const TipusExportacio *tipus = nullptr;
@@ -50,8 +50,10 @@ int toolExport(const QStringList &args) {
     if (p.linia.isEmpty())
       out << QStringLiteral("[%1/%2] %3").arg(p.index).arg(p.total).arg(p.fitxer) << Qt::endl;
   };
-  SonsExportacio::SintetitzadorEspeak espeak(veu, 175);
-  const ResultatExportacio r = exportacio.exportar(*tipus, posicionals[1], opcions, &espeak);
+  const std::unique_ptr<SonsExportacio::Sintetitzador> sintetitzador =
+      SonsExportacio::crearSintetitzador(veu, 0);
+  const ResultatExportacio r =
+      exportacio.exportar(*tipus, posicionals[1], opcions, sintetitzador.get());
   if (!r.carpetaLlegible) {
     std::fprintf(stderr, "cannot read the folder %s, or make its export folder in it\n",
                  qPrintable(posicionals[1]));

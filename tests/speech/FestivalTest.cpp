@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "base/FitxerConfiguracio.h"
 #include "base/Tools.h"
+#include "export/SonsExportacio.h"
 #include "platform/audio/WavFileAudioOutput.h"
 #include "speech/Parla.h"
 #include "speech/engines/EspeakVoices.h"
@@ -296,6 +297,25 @@ TEST_F(FestivalService, ABoardsReadingsAreMadeAheadWithTheExceptions) {
   p.AplicarVelocitat(-3);
   waitForPreparedWork();
   EXPECT_EQ(engine.phrasesMade(), made + 2);
+}
+
+TEST_F(FestivalService, TheWebExportWritesWithTheChosenFestivalVoice) {
+  Parla &p = makeParla();
+  p.TriarVeu(entryOf(u"Festival - upc_ca_ona_hts"_s));
+  const QString veu = p.VeuDeFitxers(u"ca"_s);
+  EXPECT_EQ(veu, u"festival:upc_ca_ona_hts"_s);
+  const auto sintetitzador = SonsExportacio::crearSintetitzador(veu, 0);
+  std::vector<int16_t> mostres;
+  int rate = 0;
+  ASSERT_TRUE(sintetitzador->sintetitzar(u"Bon dia. Vull aigua."_s, mostres, rate));
+  EXPECT_EQ(rate, 16000);
+  EXPECT_GT(mostres.size(), 16000u);
+  // Both phrases, one after the other, in one file.
+  const QString path = folder.path(u"bon_dia.wav"_s);
+  ASSERT_TRUE(SonsExportacio::escriure(path, mostres, rate, false));
+  const SoundFiles::Sound sound = SoundFiles::read(path);
+  EXPECT_EQ(sound.format.sampleRate, 16000);
+  EXPECT_EQ(sound.samples.size(), mostres.size());
 }
 
 // ---- A damaged or missing installation (each in a process of its own) --------------------

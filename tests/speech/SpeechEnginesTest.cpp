@@ -191,6 +191,18 @@ TEST_F(SpeechEngines, TheInterfaceLanguageChoosesTheVoiceUntilOneIsChosen) {
   EXPECT_FALSE(voices.selectVoice(static_cast<int>(all.size())));
 }
 
+TEST_F(SpeechEngines, SoundFilesAreWrittenInTheChosenVoice) {
+  Parla &p = make({.upcTv = true});
+  // The list shows the interface language's voice first, unlike eSpeak NG's own order.
+  p.TriarVeu(entryOf(u"eSpeak NG - Catalan"_s));
+  EXPECT_EQ(p.VeuDeFitxers(u"es"_s), u"roa/ca"_s);
+  p.TriarVeu(entryOf(u"eSpeak NG - Basque"_s));
+  EXPECT_EQ(p.VeuDeFitxers(u"es"_s), u"eu"_s);
+  // A voice that cannot write files: eSpeak NG's voice for the language given.
+  p.TriarVeu(entryOf(u"UPCTV - Hombre - Español"_s));
+  EXPECT_EQ(p.VeuDeFitxers(u"es"_s), u"es"_s);
+}
+
 TEST_F(SpeechEngines, AnUtteranceStartsWithItsFirstSoundNotWithSilence) {
   make({});
   // Words that start with a stop, which eSpeak NG begins with a stretch of silence.
