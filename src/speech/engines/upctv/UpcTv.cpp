@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -183,6 +184,14 @@ class Reader {
     const bool ok = FestivalNg::instance().synthesize(
         voice, speed, text, [&](const int16_t *samples, std::size_t count, int sampleRate) {
           if (stopRequested_.load()) return false;
+          // The silence before the first sound would only delay what is heard.
+          if (!heard) {
+            std::size_t first = 0;
+            while (first < count && std::abs(samples[first]) <= AudioOutput::kSilence) ++first;
+            if (first == count) return true;
+            samples += first;
+            count -= first;
+          }
           if (!stream) {
             stream = output_->open(AudioFormat{sampleRate, 1}, "upctv");
             if (!stream) return false;
