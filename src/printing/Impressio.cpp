@@ -17,6 +17,8 @@ bool Dibuixar(QPrinter &printer, const QImage &imatge, const QRect &desti) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // A PDF would otherwise hold the picture as a JPEG, whose colour blocks smear thin frames.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   if (!desti.isEmpty() && !imatge.isNull()) painter.drawImage(desti, imatge);
   return painter.end() && printer.printerState() != QPrinter::Error;
 }

@@ -324,7 +324,8 @@ TEST(IdiomaFinestres, EveryTargetOfTheLaterWindowsExistsInTheRealWindow) {
   TFormConvertirAWeb web(dir.path(), Identity::TitolPrograma(), f.form.get());
   TFormCancelarConversioPaginaWeb progres(QString(), f.form.get());
   const std::vector<QWidget *> finestres = {&f.form->formEdicio(), &f.form->formPlafoNou(),
-                                            f.form->FormGeneradorDeDiccionaris, &web, &progres};
+                                            f.form->FormGeneradorDeDiccionaris, &web, &progres,
+                                            f.form->FormJocDeSaberQuinEs};
 
   std::set<QString> ambFiles;
   for (const FilaCaption &fila : taula().files())
