@@ -32,6 +32,7 @@
 #include "export/TFormCancelarConversioPaginaWeb.h"
 #include "export/TFormConvertirAWeb.h"
 #include "export/TFormConvertirEdicio.h"
+#include "game/TFormJocDeSaberQuinEs.h"
 #include "i18n/AplicarCaptions.h"
 #include "i18n/IdiomaInterficie.h"
 #include "i18n/Llengua.h"
