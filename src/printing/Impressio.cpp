@@ -30,7 +30,6 @@ QSize MidaPagina(const QPrinter &printer) {
 }
 
 bool ImprimirPlafo(QPrinter &printer, const QImage &origen, QSize client, QImage *bitmap) {
-  printer.setPageOrientation(QPageLayout::Landscape);
   const QRect desti = RectanglesImpressio::DestiPlafo(MidaPagina(printer), client);
   if (bitmap) {
     *bitmap = desti.isEmpty() || origen.isNull()

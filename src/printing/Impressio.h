@@ -11,9 +11,10 @@ class QPrinter;
 namespace Impressio {
 
 // The board: `origen` (the board print source as the screen shows it) is scaled to the place
-// `RectanglesImpressio::DestiPlafo` gives for a window of `client` size, and drawn there. The
-// page is landscape. `bitmap`, when given, receives the scaled picture (it also goes to the
-// clipboard). False when the printer could not start or finish the document.
+// `RectanglesImpressio::DestiPlafo` gives for a window of `client` size, and drawn there, in
+// the orientation the printer has (the callers ask for landscape before the dialog). `bitmap`, when
+// given, receives the scaled picture (it also goes to the clipboard). False when the printer could
+// not start or finish the document.
 bool ImprimirPlafo(QPrinter &printer, const QImage &origen, QSize client, QImage *bitmap = nullptr);
 
 // The message: `origen` stretched across the page's width at its top-left corner, in the

@@ -62,6 +62,7 @@ int toolPrint(const QStringList &args) {
   printer.setResolution(kResolucioPdf);
   printer.setOutputFileName(args[1]);
   printer.setDocName(QFileInfo(args[0]).fileName());
+  printer.setPageOrientation(QPageLayout::Landscape);
   if (!Impressio::ImprimirPlafo(printer, imatge, mida)) {
     errorLine(QStringLiteral("vostrimal-tool: cannot write %1").arg(args[1]));
     return 1;
