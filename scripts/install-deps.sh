@@ -29,6 +29,8 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # the standard PostScript fonts libwmf draws metafile text with
   fonts-urw-base35
+  # printing tests render the PDFs that vostrimal-tool print writes
+  poppler-utils
 )
 
 missing=()

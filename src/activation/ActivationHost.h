@@ -20,6 +20,9 @@ enum class TeclaExterna {
   Delete,
   Backspace,
   ShiftCtrlLeft,
+  // Printing the message through the receiving program's own print dialog.
+  CtrlP,
+  Return,
 };
 
 // Everything activation and the message-bar commands need from the main window and from the

@@ -120,6 +120,10 @@ QList<quint32> TeclesDe(TeclaExterna tecles) {
       return {BackSpace};
     case TeclaExterna::ShiftCtrlLeft:
       return {ShiftL, ControlL, Left};
+    case TeclaExterna::CtrlP:
+      return {ControlL, quint32('p')};
+    case TeclaExterna::Return:
+      return {Return};
   }
   return {};
 }

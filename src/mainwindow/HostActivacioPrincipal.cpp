@@ -19,6 +19,7 @@
 #include "calculator/Calculadora.h"
 #include "display/TPanelVostrimal.h"
 #include "external/FinestraExterna.h"
+#include "game/JocSaberQuinEs.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
@@ -314,11 +315,20 @@ bool HostActivacioPrincipal::ConsumirPressioCompletada() {
   return form_.modesRatoli().ConsumirPressioCompletada();
 }
 
-// --- Not wired yet ----------------------------------------------------------------------------
-// These services belong to parts that are built separately (the guessing game, printing and the
-// touch menus). Until each is wired here it does nothing.
+// --- The guessing game and printing -------------------------------------------------------------
 
-void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
-void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
-void HostActivacioPrincipal::ImprimirMissatge() {}
+void HostActivacioPrincipal::JocCasellaTriada(int column, int row) {
+  form_.joc().CasellaTriada(column, row);
+}
+void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {
+  form_.joc().setIniciarJocDespresDeCarregar();
+}
+void HostActivacioPrincipal::ImprimirMissatge() {
+  form_.ImprimirMissatge();
+}
+
+// --- Not wired yet ----------------------------------------------------------------------------
+// These services belong to parts that are built separately (the touch menus). Until each is
+// wired here it does nothing.
+
 void HostActivacioPrincipal::MenuPerForms() {}

@@ -30,6 +30,8 @@
 #include "display/TPanelVostrimal.h"
 #include "external/EntornFinestraExterna.h"
 #include "external/FinestraExterna.h"
+#include "game/HostJoc.h"
+#include "game/JocSaberQuinEs.h"
 #include "mainwindow/ButtonPictures.h"
 #include "mainwindow/FinestraEscaneigPrincipal.h"
 #include "mainwindow/HostActivacioPrincipal.h"
@@ -104,6 +106,8 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearEdicio();
   crearPrediccio();
   crearExportacions();
+  crearJoc();
+  crearImpressio();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),

@@ -25,6 +25,12 @@ class TFormPlafoNou;
 class HostEdicioPrincipal;
 struct CellFont;
 class TFormKeyCombination;
+class HostJoc;
+class JocSaberQuinEs;
+class TFormJocDeSaberQuinEs;
+class QPrinter;
+class QImage;
+struct GeometriaFinestra;
 
 class Activacio;
 class EntornFinestraExterna;
@@ -182,6 +188,24 @@ class TFormPrincipal : public QMainWindow {
   std::function<QString()> dialegDiccionari;
   TFormPulsador *FormPulsador = nullptr;
   TFormGeneradorDeDiccionaris *FormGeneradorDeDiccionaris = nullptr;
+
+  // The guessing game (TFormPrincipal_Joc.cpp): activation hands it every choice while it runs.
+  JocSaberQuinEs &joc() { return *joc_; }
+  TFormJocDeSaberQuinEs *FormJocDeSaberQuinEs = nullptr;
+
+  // Printing and copying (TFormPrincipal_Impressio.cpp).
+  void MenuImprimirClick();
+  // "Imprimir" and "<IMPRIMIR>" (after the one-click guard).
+  void ImprimirMissatge();
+  void MenuCopiarALaCarpetaClick();
+  void MenuCopiarMissatgeALaCarpetaClick();
+  // The print dialog, replaceable in tests: false when cancelled.
+  std::function<bool(QPrinter &)> dialegImprimir;
+  // Sets up every printer before use; tests send the pages to a PDF file.
+  std::function<void(QPrinter &)> prepararImpressora;
+  // Where the panels lie in the client area, for the print and copy rectangles.
+  GeometriaFinestra GeometriaImpressio() const;
+  QLabel *LabelErrorImpressio = nullptr;
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -362,6 +386,12 @@ class TFormPrincipal : public QMainWindow {
   void MenuEscaneigAuditiuClick();
   void MenuEditorDeDiccionarisClick();
 
+  // TFormPrincipal_Joc.cpp, TFormPrincipal_Impressio.cpp
+  void crearJoc();
+  void crearImpressio();
+  QImage CapturarClient(const QRect &rect);
+  void AvisarErrorImpressio();
+
   // TFormPrincipal_FinestraExterna.cpp
   friend class EntornFinestraExternaPrincipal;
   void crearFinestraExterna();
@@ -427,4 +457,6 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<FinestraExterna> finestraExterna_;
   bool enviantAFinestraExterna_ = false;
   bool sincronitzantText_ = false;
+  std::unique_ptr<HostJoc> hostJoc_;
+  std::unique_ptr<JocSaberQuinEs> joc_;
 };

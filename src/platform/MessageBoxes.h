@@ -13,6 +13,8 @@ class MessageBoxes {
   virtual void Informacio(const QString &text) = 0;
   // A plain box with no icon, same caption.
   virtual void Simple(const QString &text) = 0;
+  // Warning icon, one OK button (the guessing game's score).
+  virtual void Avis(const QString &text) { Informacio(text); }
   // Warning icon, Yes and No.
   virtual Answer PreguntaSiNo(const QString &text) = 0;
   // Before a file is replaced: warning icon, Yes and No (and Cancel when asked for), with No

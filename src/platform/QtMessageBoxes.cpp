@@ -23,6 +23,10 @@ void QtMessageBoxes::Simple(const QString &text) {
   box.exec();
 }
 
+void QtMessageBoxes::Avis(const QString &text) {
+  QMessageBox::warning(parentWindow(), Identity::StringVostrimal(), text);
+}
+
 MessageBoxes::Answer QtMessageBoxes::PreguntaSiNo(const QString &text) {
   const auto button = QMessageBox::warning(parentWindow(), Identity::StringVostrimal(), text,
                                            QMessageBox::Yes | QMessageBox::No);

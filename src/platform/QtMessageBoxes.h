@@ -7,6 +7,7 @@ class QtMessageBoxes final : public MessageBoxes {
  public:
   void Informacio(const QString &text) override;
   void Simple(const QString &text) override;
+  void Avis(const QString &text) override;
   Answer PreguntaSiNo(const QString &text) override;
   Answer PreguntaSubstituir(const QString &text, bool ambCancel) override;
 };

@@ -122,3 +122,7 @@ int toolRewrite(const QStringList &args) {
   }
   return 0;
 }
+
+int readBoardForTool(const QString &path, TPlafo &plafo) {
+  return Tools::EsFitxerPla(path) ? readBoardCopy(path, plafo) : readBoard(path, plafo);
+}

@@ -1,5 +1,7 @@
 // vostrimal-tool: the program's board and text rules from the command line.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +40,13 @@ const Entry kCommands[] = {
      "                      cannot be read, 5 some boards or files not converted (listed\n"
      "                      on standard error)",
      toolExport},
+    {"print",
+     "print BOARD OUT.pdf [--size WxH]\n"
+     "                      print BOARD to a PDF file as the program prints it (landscape,\n"
+     "                      the board drawn for a window of the board's stored size, or WxH);\n"
+     "                      exit 0 done, 1 unreadable or not written, 2 not a board, 3 grid\n"
+     "                      outside 1..21",
+     toolPrint},
 };
 
 int usage() {
@@ -49,8 +58,15 @@ int usage() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  // Printing draws text and pictures, which needs the GUI library; no display is needed.
+  std::unique_ptr<QCoreApplication> app;
+  if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  const QStringList args = app->arguments().mid(1);
   if (args.isEmpty()) return usage();
   for (const Entry &e : kCommands) {
     if (args[0] == QLatin1String(e.name)) return e.run(args.mid(1));

@@ -32,6 +32,7 @@
 #include "export/TFormCancelarConversioPaginaWeb.h"
 #include "export/TFormConvertirAWeb.h"
 #include "export/TFormConvertirEdicio.h"
+#include "game/TFormJocDeSaberQuinEs.h"
 #include "i18n/AplicarCaptions.h"
 #include "i18n/IdiomaInterficie.h"
 #include "i18n/Llengua.h"
@@ -324,7 +325,8 @@ TEST(IdiomaFinestres, EveryTargetOfTheLaterWindowsExistsInTheRealWindow) {
   TFormConvertirAWeb web(dir.path(), Identity::TitolPrograma(), f.form.get());
   TFormCancelarConversioPaginaWeb progres(QString(), f.form.get());
   const std::vector<QWidget *> finestres = {&f.form->formEdicio(), &f.form->formPlafoNou(),
-                                            f.form->FormGeneradorDeDiccionaris, &web, &progres};
+                                            f.form->FormGeneradorDeDiccionaris, &web, &progres,
+                                            f.form->FormJocDeSaberQuinEs};
 
   std::set<QString> ambFiles;
   for (const FilaCaption &fila : taula().files())

@@ -131,10 +131,13 @@ TEST(TaulaCaptions, EveryMainWindowRowNamesAMenuItemOrAButtonOfTheBar) {
                                     QStringLiteral("SpeedButtonImprimir"),
                                     QStringLiteral("SpeedButtonGazePointer"),
                                     QStringLiteral("SpeedButtonFonsNegre")};
+  // Hidden labels that carry a message's text in the interface language.
+  const std::set<QString> etiquetes = {QStringLiteral("LabelErrorImpressio")};
   for (const FilaCaption &fila : taula().files()) {
     if (fila.objectiu.finestra != QLatin1String("TFormPrincipal")) continue;
     const QByteArray control = fila.objectiu.control.toUtf8();
-    EXPECT_TRUE(MenuItemTable::find(control.constData()) || botons.count(fila.objectiu.control))
+    EXPECT_TRUE(MenuItemTable::find(control.constData()) || botons.count(fila.objectiu.control) ||
+                etiquetes.count(fila.objectiu.control))
         << fila.nom.toStdString();
   }
 }
@@ -150,7 +153,8 @@ TEST(TaulaCaptions, EveryRowBelongsToAKnownWindow) {
                                        QStringLiteral("TFormParametres"),
                                        QStringLiteral("TFormConvertirAWeb"),
                                        QStringLiteral("TFormCancelarConversioPaginaWeb"),
-                                       QStringLiteral("TFormParametresAndroiVostrimal")};
+                                       QStringLiteral("TFormParametresAndroiVostrimal"),
+                                       QStringLiteral("TFormJocDeSaberQuinEs")};
   for (const FilaCaption &fila : taula().files()) {
     if (fila.objectiu.tipus == ObjectiuCaption::Tipus::Missatge) continue;
     EXPECT_TRUE(finestres.count(fila.objectiu.finestra)) << fila.nom.toStdString();
