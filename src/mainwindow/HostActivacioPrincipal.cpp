@@ -321,4 +321,6 @@ bool HostActivacioPrincipal::ConsumirPressioCompletada() {
 void HostActivacioPrincipal::JocCasellaTriada(int, int) {}
 void HostActivacioPrincipal::setIniciarJocDespresDeCarregar() {}
 void HostActivacioPrincipal::ImprimirMissatge() {}
-void HostActivacioPrincipal::MenuPerForms() {}
+void HostActivacioPrincipal::MenuPerForms() {
+  form_.MenuPerForms();
+}

@@ -8,10 +8,12 @@
 
 #include "access/ModesRatoli.h"
 #include "access/SwitchHooks.h"
+#include "access/TeclesMenus.h"
 #include "app/ValorsConfiguracio.h"
 #include "app/WindowMoves.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
+#include "menus/touch/HostMenusTactils.h"
 
 class MenuRegistry;
 enum class OpcioVisualitzacio;
@@ -25,6 +27,10 @@ class TFormPlafoNou;
 class HostEdicioPrincipal;
 struct CellFont;
 class TFormKeyCombination;
+class TFormMenuTactil;
+namespace FinestresMenu {
+enum class Finestra;
+}
 
 class Activacio;
 class EntornFinestraExterna;
@@ -182,6 +188,12 @@ class TFormPrincipal : public QMainWindow {
   std::function<QString()> dialegDiccionari;
   TFormPulsador *FormPulsador = nullptr;
   TFormGeneradorDeDiccionaris *FormGeneradorDeDiccionaris = nullptr;
+
+  // The touch menus (TFormPrincipal_MenusTactils.cpp): the sequence of the six large menu
+  // windows, opened by F1, the Windows key and "<OBRIR FORM MENU>".
+  void MenuPerForms();
+  // A menu window, created on first use; tests reach them here.
+  TFormMenuTactil &formMenu(FinestresMenu::Finestra finestra);
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -366,6 +378,11 @@ class TFormPrincipal : public QMainWindow {
   friend class EntornFinestraExternaPrincipal;
   void crearFinestraExterna();
 
+  // TFormPrincipal_MenusTactils.cpp
+  void crearMenusTactils();
+  // F1 and the Windows key; true when the event was used.
+  bool filtreTeclesMenus(QObject *watched, QEvent *event);
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -427,4 +444,10 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<FinestraExterna> finestraExterna_;
   bool enviantAFinestraExterna_ = false;
   bool sincronitzantText_ = false;
+  // The touch menus.
+  std::unique_ptr<HostMenusTactils> hostMenusTactils_;
+  EstatSequenciaMenus estatMenus_;
+  TFormMenuTactil *formsMenu_[6] = {};
+  TeclesMenus teclesMenus_;
+  bool menusTactilsOberts_ = false;
 };
