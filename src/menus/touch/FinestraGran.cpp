@@ -11,6 +11,9 @@
 #include "menus/touch/ControlGran.h"
 
 FinestraGran::FinestraGran(QWidget *parent) : QDialog(parent) {
+  // A dialog border: a title and a close box, no resizing.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, &FinestraGran::pasEscaneig);
