@@ -10,6 +10,12 @@ void EscaneigFinestraMenu::reiniciar() {
   element_ = -1;
 }
 
+void EscaneigFinestraMenu::canviarFiles(const QList<int> &files) {
+  const EscaneigFinestraMenu nou(files);
+  if (nou.files_ == files_) return;
+  *this = nou;
+}
+
 void EscaneigFinestraMenu::pas() {
   if (files_.isEmpty()) return;
   if (fila_ < 0 || element_ < 0) {

@@ -14,6 +14,9 @@ class EscaneigFinestraMenu {
 
   // Back to the start: nothing highlighted, the next step highlights the first row.
   void reiniciar();
+  // The rows again after an action: the scan keeps its place when they are unchanged, so a
+  // switch user can flip several options of one row, and starts again otherwise.
+  void canviarFiles(const QList<int> &files);
   // One step: the next row, or the next control of the chosen row. After a row's last control
   // the row itself is highlighted again, so that a missed control comes round once more.
   void pas();

@@ -167,3 +167,18 @@ TEST(EscaneigFinestraMenu, AWindowWithNothingToChooseNeverHighlights) {
   EXPECT_TRUE(scan.ressaltats().isEmpty());
   EXPECT_EQ(scan.triar(), std::nullopt);
 }
+
+TEST(EscaneigFinestraMenu, AfterAnActionTheScanKeepsItsPlaceUnlessTheRowsChanged) {
+  EscaneigFinestraMenu scan({2, 4});
+  scan.pas();
+  scan.pas();
+  scan.triar();
+  scan.pas();
+  ASSERT_EQ(scan.triar(), 3);  // an option of the second row
+  scan.canviarFiles({2, 4});
+  EXPECT_EQ(scan.ressaltats(), QList<int>({2, 3, 4, 5}));  // still on that row
+  scan.canviarFiles({2, 3});                               // a control of the row was disabled
+  EXPECT_TRUE(scan.ressaltats().isEmpty());
+  scan.pas();
+  EXPECT_EQ(scan.ressaltats(), QList<int>({0, 1}));
+}

@@ -320,3 +320,24 @@ TEST_F(MenusTactils, LanguageDialogOffersTheSevenLanguagesWithTheCurrentOneCheck
   tocar(dialeg.boto(5));
   EXPECT_EQ(dialeg.triat(), "MenuEnglish");
 }
+
+TEST_F(MenusTactils, DirectedScanningStepsWithTabAndTheRightButtonAndChoosesWithEnter) {
+  TFormMenuTactil &w = finestra(Finestra::Predictor);
+  w.setEscaneig(ModeEscaneigMenus::Dirigit, 1500, Qt::red);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QSignalSpy usar(menus.action("MenuUtilitzarPredictorDeParaules"), &QAction::triggered);
+  // No timer: nothing moves until the first switch.
+  QTest::qWait(50);
+  EXPECT_FALSE(w.control("ButtonFitxer")->ressaltat());
+  QTest::keyClick(w.windowHandle(), Qt::Key_Tab);  // the navigation row
+  EXPECT_TRUE(w.control("ButtonFitxer")->ressaltat());
+  QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, QPoint(500, 300));  // the grid's row
+  EXPECT_TRUE(w.control("PanelMenuUtilitzarPredictorDeParaules")->ressaltat());
+  QTest::keyClick(w.windowHandle(), Qt::Key_Return);  // into the row: its first panel
+  EXPECT_EQ(usar.count(), 0);
+  QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(usar.count(), 1);
+  EXPECT_TRUE(w.control("PanelMenuUtilitzarPredictorDeParaules")->marcat());
+  w.hide();
+}

@@ -41,6 +41,13 @@ void FinestraGran::reiniciarEscaneig() {
   aplicarRessaltat();
 }
 
+void FinestraGran::actualitzarEscaneig() {
+  QList<int> mides;
+  for (const QList<ControlGran *> &fila : filesEscaneig()) mides.append(fila.size());
+  escaneig_.canviarFiles(mides);
+  aplicarRessaltat();
+}
+
 void FinestraGran::showEvent(QShowEvent *event) {
   // Centred each time it is shown (before the window is mapped).
   centrar();
@@ -74,11 +81,15 @@ void FinestraGran::triarEscaneig() {
   aplicarRessaltat();
   if (!triat) return;
   const QList<ControlGran *> ordre = ordreEscaneig();
-  if (*triat < ordre.size()) {
-    // The next step comes a whole step after the choice.
-    if (timer_->isActive()) timer_->start();
-    activar(ordre[*triat]);
-  }
+  if (*triat < ordre.size()) executar(ordre[*triat]);
+}
+
+void FinestraGran::executar(ControlGran *control) {
+  const bool automatic = timer_->isActive();
+  timer_->stop();
+  activar(control);
+  // The next step comes a whole step after the choice.
+  if (automatic && isVisible()) timer_->start();
 }
 
 QList<ControlGran *> FinestraGran::ordreEscaneig() const {

@@ -35,10 +35,17 @@ class FinestraGran : public QDialog {
   // Runs a control as its release would.
   virtual void activar(ControlGran *control) = 0;
 
+  // Runs a control (pressed, or chosen by the scan). The scan's timer waits meanwhile: a
+  // command may open a dialog of its own, and the pointer must stay where its user puts it.
+  void executar(ControlGran *control);
+
   // Centres the window on its screen; call before it is shown.
   void centrar();
-  // The rows changed (a control was enabled or disabled): the scan starts again.
+  // The scan from the start (the window is shown).
   void reiniciarEscaneig();
+  // After an action: the scan keeps its place unless the rows changed (a control was enabled
+  // or disabled).
+  void actualitzarEscaneig();
 
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;

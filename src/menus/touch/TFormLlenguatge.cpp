@@ -24,14 +24,14 @@ TFormLlenguatge::TFormLlenguatge(MenuRegistry &menus, const QString &actual, QWi
     QAction *a = menus.action(item);
     b->setText(FinestresMenu::senseAcceleradors(a ? a->text() : item));
     b->setMarcat(item == actual);
-    connect(b, &ControlGran::activat, this, [this, b] { activar(b); });
+    connect(b, &ControlGran::activat, this, [this, b] { executar(b); });
     grid->addWidget(b, n / 2, n % 2);
     botons_.append(b);
     ++n;
   }
   auto *tancar = new ControlGran(ControlGran::Aspecte::Boto, QStringLiteral("BitBtnClose"), this);
   tancar->setText(QStringLiteral("Close"));
-  connect(tancar, &ControlGran::activat, this, [this, tancar] { activar(tancar); });
+  connect(tancar, &ControlGran::activat, this, [this, tancar] { executar(tancar); });
   grid->addWidget(tancar, n / 2, n % 2);
   botons_.append(tancar);
 }

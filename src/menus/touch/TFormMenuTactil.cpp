@@ -38,14 +38,14 @@ TFormMenuTactil::TFormMenuTactil(Finestra finestra, MenuRegistry &menus, HostMen
     b->setFixedHeight(52);
     // The button of the window's own menu is hidden.
     b->setVisible(QLatin1String(n.resultat) != QLatin1String(d.resultat));
-    connect(b, &ControlGran::activat, this, [this, b] { activar(b); });
+    connect(b, &ControlGran::activat, this, [this, b] { executar(b); });
     navRow->addWidget(b);
     navegacio_.append(b);
   }
   auto *tancar = new ControlGran(ControlGran::Aspecte::Boto, QStringLiteral("BitBtnClose"), this);
   tancar->setText(QStringLiteral("Close"));
   tancar->setFixedHeight(52);
-  connect(tancar, &ControlGran::activat, this, [this, tancar] { activar(tancar); });
+  connect(tancar, &ControlGran::activat, this, [this, tancar] { executar(tancar); });
   navRow->addWidget(tancar);
   navegacio_.append(tancar);
   column->addLayout(navRow);
@@ -66,7 +66,7 @@ TFormMenuTactil::TFormMenuTactil(Finestra finestra, MenuRegistry &menus, HostMen
     const auto aspecte =
         c.forma == Forma::Boto ? ControlGran::Aspecte::Boto : ControlGran::Aspecte::Panell;
     auto *w = new ControlGran(aspecte, QString::fromLatin1(c.nom), this);
-    connect(w, &ControlGran::activat, this, [this, w] { activar(w); });
+    connect(w, &ControlGran::activat, this, [this, w] { executar(w); });
     controls_.append(w);
     if (!c.visible) {
       w->hide();
@@ -240,7 +240,7 @@ void TFormMenuTactil::executarControl(const Control &c) {
   // Items enable and tick one another: the whole window is read again.
   actualitzar();
   if (!isVisible()) return;
-  reiniciarEscaneig();
+  actualitzarEscaneig();
   raise();
   activateWindow();
 }
