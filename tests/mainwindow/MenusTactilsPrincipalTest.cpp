@@ -165,6 +165,14 @@ TEST_F(MenusTactilsPrincipal, TheCellTokenOpensTheMenusAndAPanelFlipsTheMainMenu
   EXPECT_FALSE(form->menus().isChecked("MenuParlar"));
 }
 
+TEST_F(MenusTactilsPrincipal, SortirInTheFileWindowEndsTheProgramAsTheMenuItemDoes) {
+  enCadaFinestra({{"TFormMenu", [](TFormMenuTactil &w) { tocar(w, "BitBtn10"); }}});
+  form->MenuPerForms();
+  EXPECT_EQ(vistes, QStringList({"TFormMenu"}));
+  EXPECT_TRUE(form->tancat());  // the shut-down sequence ran
+  EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(MenusTactilsPrincipal, F1OpensTheMenusOnlyWithTheOptionTickedAndNoDialogOpen) {
   QWindow *window = form->windowHandle();
   ASSERT_NE(window, nullptr);
