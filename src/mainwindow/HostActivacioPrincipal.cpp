@@ -327,8 +327,8 @@ void HostActivacioPrincipal::ImprimirMissatge() {
   form_.ImprimirMissatge();
 }
 
-// --- Not wired yet ----------------------------------------------------------------------------
-// These services belong to parts that are built separately (the touch menus). Until each is
-// wired here it does nothing.
+// --- The touch menus --------------------------------------------------------------------------
 
-void HostActivacioPrincipal::MenuPerForms() {}
+void HostActivacioPrincipal::MenuPerForms() {
+  form_.MenuPerForms();
+}

@@ -108,6 +108,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearExportacions();
   crearJoc();
   crearImpressio();
+  crearMenusTactils();
 
   // Companion programs find the window through the configuration.
   config_.Escriure(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"),

@@ -8,10 +8,12 @@
 
 #include "access/ModesRatoli.h"
 #include "access/SwitchHooks.h"
+#include "access/TeclesMenus.h"
 #include "app/ValorsConfiguracio.h"
 #include "app/WindowMoves.h"
 #include "board/FitxerIniPla.h"
 #include "board/TPlafo.h"
+#include "menus/touch/HostMenusTactils.h"
 
 class MenuRegistry;
 enum class OpcioVisualitzacio;
@@ -31,6 +33,10 @@ class TFormJocDeSaberQuinEs;
 class QPrinter;
 class QImage;
 struct GeometriaFinestra;
+class TFormMenuTactil;
+namespace FinestresMenu {
+enum class Finestra;
+}
 
 class Activacio;
 class EntornFinestraExterna;
@@ -206,6 +212,11 @@ class TFormPrincipal : public QMainWindow {
   // Where the panels lie in the client area, for the print and copy rectangles.
   GeometriaFinestra GeometriaImpressio() const;
   QLabel *LabelErrorImpressio = nullptr;
+  // The touch menus (TFormPrincipal_MenusTactils.cpp): the sequence of the six large menu
+  // windows, opened by F1, the Windows key and "<OBRIR FORM MENU>".
+  void MenuPerForms();
+  // A menu window, created on first use; tests reach them here.
+  TFormMenuTactil &formMenu(FinestresMenu::Finestra finestra);
 
   // Menu items, created once; others reach them by these names.
   QAction *MenuObrirArxiu = nullptr;
@@ -396,6 +407,11 @@ class TFormPrincipal : public QMainWindow {
   friend class EntornFinestraExternaPrincipal;
   void crearFinestraExterna();
 
+  // TFormPrincipal_MenusTactils.cpp
+  void crearMenusTactils();
+  // F1 and the Windows key; true when the event was used.
+  bool filtreTeclesMenus(QObject *watched, QEvent *event);
+
   // TFormPrincipal_Configuracio.cpp
   void MenuDesarINIClick();
   void MenuObrirINIClick();
@@ -459,4 +475,10 @@ class TFormPrincipal : public QMainWindow {
   bool sincronitzantText_ = false;
   std::unique_ptr<HostJoc> hostJoc_;
   std::unique_ptr<JocSaberQuinEs> joc_;
+  // The touch menus.
+  std::unique_ptr<HostMenusTactils> hostMenusTactils_;
+  EstatSequenciaMenus estatMenus_;
+  TFormMenuTactil *formsMenu_[6] = {};
+  TeclesMenus teclesMenus_;
+  bool menusTactilsOberts_ = false;
 };

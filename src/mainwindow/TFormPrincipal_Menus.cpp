@@ -264,6 +264,7 @@ bool TFormPrincipal::MostrarMenuICaption(bool escriureHandle) {
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
   if (filtreHooks(watched, event)) return true;
   if (filtreEscaneig(watched, event)) return true;
+  if (filtreTeclesMenus(watched, event)) return true;
   filtreModesRatoli(watched, event);
   if (menuAmagat_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5) {

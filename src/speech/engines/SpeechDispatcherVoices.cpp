@@ -74,9 +74,10 @@ namespace {
 using State = SpeechDispatcherVoices::State;
 
 // speech-dispatcher's callbacks carry no pointer of ours; the engine that owns the
-// connection registers here.
-std::mutex registryMutex;
-std::shared_ptr<State> registered;
+// connection registers here. Never destroyed: a detached engine thread may still use them
+// while the program exits.
+std::mutex &registryMutex = *new std::mutex;
+std::shared_ptr<State> &registered = *new std::shared_ptr<State>;
 
 void onEvent(size_t messageId, size_t, SPDNotificationType) {
   std::shared_ptr<State> state;
