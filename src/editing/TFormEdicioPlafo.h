@@ -94,8 +94,6 @@ class TFormEdicioPlafo : public QDialog {
   std::function<QString()> dialegDesarSo;
   GravadorSo &gravador() { return *gravador_; }
   QProgressBar *ProgressBarNivellGravacio = nullptr;
-
- protected:
   void reject() override;  // refused while recording
 
  private:
