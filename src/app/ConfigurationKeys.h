@@ -82,6 +82,7 @@ struct EstatPerDesar {
   ValorsConfiguracio valors;
   QString textDecimesScan;
   QString textNumeroFitxes;
+  int intervalEntreClicsMs = 0;  // the click guard's
   QRect finestra;  // the window's outer rectangle
   QString nomFitxerInicial;
 };

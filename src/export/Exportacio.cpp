@@ -15,6 +15,7 @@
 #include "display/CarregarImatge.h"
 #include "display/LayoutPlafo.h"
 #include "display/MesuraCaptions.h"
+#include "editing/ReglesParametres.h"
 #include "export/CodificadorJpeg.h"
 #include "export/GuardarcomHTML.h"
 #include "export/NomsExportacio.h"
@@ -246,6 +247,19 @@ void copiarIConvertir(Context &c, Nom nom, Convertir convertir) {
   }
 }
 
+// The Android edition's settings beside the boards.
+void escriureParametresAndroid(Context &c, const QString &parametres) {
+  const QString nom = QString::fromLatin1(ReglesParametres::FitxerAndroid::kNom);
+  const QString desti = c.desti.filePath(nom);
+  if (!parametres.isEmpty() && QFileInfo(parametres).isFile()) {
+    if (!copiar(parametres, desti)) c.falla(nom, QStringLiteral("cannot be written"));
+    return;
+  }
+  if (QFileInfo::exists(desti)) return;
+  if (!AtomicWrite::replaceFile(desti, ReglesParametres::FitxerAndroid::perDefecte()))
+    c.falla(nom, QStringLiteral("cannot be written"));
+}
+
 void exportarAndroid(Context &c) {
   const auto nom = [](const QString &f) {
     return NomCopiat(f.left(f.size() - 4) + f.right(4).toLower());
@@ -345,6 +359,7 @@ ResultatExportacio Exportacio::exportar(TipusExportacio tipus, const QString &ca
       break;
     case TipusExportacio::Android:
       exportarAndroid(c);
+      if (!res.cancellat) escriureParametresAndroid(c, opcions.parametresAndroid);
       break;
     case TipusExportacio::Java:
       exportarJava(c);
