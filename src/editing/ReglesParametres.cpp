@@ -80,6 +80,9 @@ int PrimerRefusat(std::span<const CampAndroid> camps, const QStringList &texts) 
 bool FitxerAndroid::llegir(const QString &path) {
   linies.clear();
   existia_ = false;
+  utf8_ = true;
+  marca_ = false;
+  crlf_ = true;
   const RegularFile::Lectura in = RegularFile::read(path);
   if (!in.ok()) return false;
   existia_ = true;
@@ -116,7 +119,11 @@ void FitxerAndroid::posar(const QString &clau, const QString &valor) {
   text.remove(u'\r');
   text.remove(u'\n');
   if (i >= 0) {
-    linies[i] = linies[i].left(linies[i].indexOf(u'=') + 1) + text;
+    // The key and the blanks around "=" stay as written; only the value changes.
+    const QString &l = linies[i];
+    qsizetype inici = l.indexOf(u'=') + 1;
+    while (inici < l.size() && l[inici].isSpace()) ++inici;
+    if (l.mid(inici).trimmed() != text) linies[i] = l.left(inici) + text;
     return;
   }
   // The first two lines are never keys: a short or new file gets its comment lines first.
