@@ -82,7 +82,8 @@ struct EstatPerDesar {
   ValorsConfiguracio valors;
   QString textDecimesScan;
   QString textNumeroFitxes;
-  int intervalEntreClicsMs = 0;  // the click guard's
+  // The click guard's minimum interval between clicks.
+  int intervalEntreClicsMs = 0;
   QRect finestra;  // the window's outer rectangle
   QString nomFitxerInicial;
 };

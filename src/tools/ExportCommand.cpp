@@ -46,9 +46,8 @@ int toolExport(const QStringList &args) {
   }
 
   // The settings the dialog "Paràmetres AndroidVostrimal" keeps in the program folder.
-  opcions.parametresAndroid =
-      ProgramFolder::resolve(QCoreApplication::applicationDirPath()) +
-      QStringLiteral("AndroidVostrimal.ini");
+  opcions.parametresAndroid = ProgramFolder::resolve(QCoreApplication::applicationDirPath()) +
+                              QStringLiteral("AndroidVostrimal.ini");
   QTextStream out(stdout);
   Exportacio exportacio;
   // One line per board; the texts spoken for it are not listed.
