@@ -448,7 +448,7 @@ QString text(const QString &clau, const EstatPerDesar &e) {
   const ValorsConfiguracio &v = e.valors;
   if (clau == QLatin1String("Milisegons Clic Automatic"))
     return QString::number(v.MilisegonsClicAutomatic);
-  if (clau == QLatin1String("Interval entre clics")) return QString::number(v.IntervalEntreClicsMs);
+  if (clau == QLatin1String("Interval entre clics")) return QString::number(e.intervalEntreClicsMs);
   if (clau == QStringLiteral("Dècimes de segon que dura el pas d'escaneig"))
     return e.textDecimesScan;
   if (clau == QLatin1String("DecimesDeSegonClicALEstarElMouseDownEnUnaCasella"))

@@ -82,6 +82,8 @@ struct EstatPerDesar {
   ValorsConfiguracio valors;
   QString textDecimesScan;
   QString textNumeroFitxes;
+  // The click guard's minimum interval between clicks.
+  int intervalEntreClicsMs = 0;
   QRect finestra;  // the window's outer rectangle
   QString nomFitxerInicial;
 };

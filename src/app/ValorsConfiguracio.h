@@ -15,7 +15,7 @@ struct ValorsConfiguracio {
   int GruixMarcEscaneig = 4;  // start-up accepts 1..1001
   // Timings
   int DecimesClicMouseDown = 10;  // tenths of a second of the tablet press-and-hold click
-  int IntervalEntreClicsMs = 0;   // minimum interval between two activations
+  // The minimum interval between two activations lives only in activation's click guard.
   int MilisegonsClicAutomatic = 1000;
   // The caption font (`FontDialog`) and the message-bar font (`FontDialogMissatges`).
   CellFont FontDialog;

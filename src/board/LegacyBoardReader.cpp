@@ -158,7 +158,7 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
     // 2. A copy of the file as it is now, taken from the bytes just read. Only a legacy text
     // is copied: anything else is refused at step 4 and must never replace an older copy.
     // Without a copy the board is read and shown, but the file is left as it is.
-    if (linia(0).startsWith(QLatin1String("VOSTRIMAL")))
+    if (!nomesMemoria_ && linia(0).startsWith(QLatin1String("VOSTRIMAL")))
       senseCopia_ = !ferCopiaDeSeguretat(path, bytes);
 
     // 4. Identification.
@@ -229,9 +229,10 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
 
   // 19. The board in the current format replaces the legacy file, only when a copy of it is
   // kept; otherwise the user is told, once, why it was not converted.
+  if (nomesMemoria_) return resultat(Estat::Convertit, false);
   if (senseCopia_) {
     missatgeMostrat_ = kSenseCopia;
-    MessageBoxes::current().Informacio(kSenseCopia);
+    caixes().Informacio(kSenseCopia);
     return resultat(Estat::Convertit, false);
   }
   return resultat(Estat::Convertit, desarFormatActual());
@@ -239,10 +240,10 @@ LegacyBoardReader::Resultat LegacyBoardReader::CarregarDadesFitxerAntic(const QS
 
 bool LegacyBoardReader::DesarFitxerFormatVell() {
   // Without a copy of the legacy file nothing is written over it.
-  if (senseCopia_) return false;
+  if (senseCopia_ || nomesMemoria_) return false;
   if (text_.isEmpty()) {
     if (finestra_.senseDialegObert) finestra_.senseDialegObert(false);
-    MessageBoxes::current().Simple(kNoPucGuardar);
+    caixes().Simple(kNoPucGuardar);
     if (finestra_.senseDialegObert) finestra_.senseDialegObert(true);
     return false;
   }
@@ -285,6 +286,10 @@ LegacyBoardReader::Colocacio LegacyBoardReader::colocacioDinsPantalla(const Colo
   return {static_cast<int>(left), static_cast<int>(top), p.width, p.height};
 }
 
+MessageBoxes &LegacyBoardReader::caixes() const {
+  return caixes_ ? *caixes_ : MessageBoxes::current();
+}
+
 QString LegacyBoardReader::missatge(int slot) const {
   QString text = finestra_.stringsMissatges ? finestra_.stringsMissatges(slot) : QString();
   if (text.isEmpty()) return textCatala(slot);
@@ -295,7 +300,7 @@ QString LegacyBoardReader::missatge(int slot) const {
 void LegacyBoardReader::mostrarMissatge(int slot) {
   missatgeMostrat_ = missatge(slot);
   missatgeSlot_ = slot;
-  MessageBoxes::current().Informacio(missatgeMostrat_);
+  caixes().Informacio(missatgeMostrat_);
 }
 
 int LegacyBoardReader::enter(const QString &text) const {

@@ -9,6 +9,7 @@
 #include "board/TPlafo.h"
 
 class FitxerIniPla;
+class MessageBoxes;
 
 // The reader of the line-oriented board files of older editions (first line
 // "VOSTRIMAL (C)Quimbort - Projecte MORVEK 2013 - 682", and the 2001 and 2005 layouts before
@@ -29,7 +30,8 @@ class FitxerIniPla;
 //    scanning, run a menu command, show the board, ...). Any hook may be left empty;
 //    `vostrimal-tool convert` leaves them all empty.
 //
-// Messages go through `MessageBoxes::current()`.
+// Messages go through `MessageBoxes::current()`, or through the boxes given to
+// `setMessageBoxes` (a reader on a worker thread must not reach the window's boxes).
 //
 // The caller's `TPlafo` is changed only once every cell line has been read: a load that is
 // refused, or that meets a value it cannot read, leaves the board (its grid, cells and
@@ -165,6 +167,13 @@ class LegacyBoardReader {
 
   Resultat CarregarDadesFitxerAntic(const QString &path);
 
+  // Reads the board in memory only: no copy in "BackupOldPla", nothing written to the file,
+  // the board is not converted. For readers of copies (the web export), which must leave
+  // their folder as it is.
+  void setNomesMemoria(bool value) { nomesMemoria_ = value; }
+  // Where this reader's messages go (not owned); nullptr is `MessageBoxes::current()`.
+  void setMessageBoxes(MessageBoxes *boxes) { caixes_ = boxes; }
+
   // Writes the working text to the file being loaded, in the encoding it was read in (UTF-8
   // with the byte-order mark once the load sequence has re-encoded it). An empty working text
   // is never written: the plain message "No puc guardar el fitxer i no s'han desat les
@@ -212,8 +221,12 @@ class LegacyBoardReader {
   void omplirCaselles();
   bool desarFormatActual();
 
+  MessageBoxes &caixes() const;
+
   TPlafo &plafo_;
   FitxerIniPla &fitxer_;
+  bool nomesMemoria_ = false;
+  MessageBoxes *caixes_ = nullptr;
   Finestra finestra_;
   EstatFinestra estatInicial_;
 

@@ -248,6 +248,14 @@ bool EdicioCasella::Enganxar(const QImage &image) {
   return true;
 }
 
+void EdicioCasella::SoGravat(const QString &path) {
+  const QString nom = QFileInfo(path).fileName();
+  camps.read = nom;
+  fitxerSoDesti_ = nom;
+  fitxerSoOrigen_ = FitxersEditor::MateixFitxer(path, aLaCarpeta(nom)) ? nom : path;
+  vincularWav_ = false;
+}
+
 EdicioCasella::Resultat EdicioCasella::refusar(Camp camp) {
   campRefusat_ = camp;
   heApretatDacord_ = false;

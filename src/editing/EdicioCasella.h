@@ -79,6 +79,10 @@ class EdicioCasella {
   // "Enganxar": a picture from the clipboard; false (after the message) when there is none.
   bool Enganxar(const QImage &image);
 
+  // A recording saved at `path`: the cell reads its bare name. Saved beside the board, OK
+  // copies nothing; saved elsewhere, OK copies it beside the board like a chosen sound.
+  void SoGravat(const QString &path);
+
   enum class Resultat {
     Acceptat,  // written and reloaded: the window closes
     Refusat,   // the window stays open; `campRefusat()` names the field to focus

@@ -140,8 +140,6 @@ void TFormEdicioPlafo::crearControls() {
   SpeedButtonParar->setObjectName(QStringLiteral("SpeedButtonParar"));
   SpeedButtonParar->setText(QStringLiteral("■"));
   SpeedButtonParar->setToolTip(QStringLiteral("Parar gravació del missatge"));
-  SpeedButtonGravar->setEnabled(false);
-  SpeedButtonParar->setEnabled(false);
   ButtonTeclat = boto(QStringLiteral("Keyboard"), "ButtonTeclat", this);
   BitBtnOK = new QPushButton(QStringLiteral("D'acord"), this);
   BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
@@ -155,6 +153,7 @@ void TFormEdicioPlafo::crearControls() {
   auto *recording = new QHBoxLayout;
   recording->addWidget(SpeedButtonGravar);
   recording->addWidget(SpeedButtonParar);
+  crearGravacio(recording);
   recording->addStretch();
   buttons->addLayout(recording);
   buttons->addWidget(ButtonTeclat);

@@ -8,7 +8,10 @@
 #include "board/CellFont.h"
 #include "editing/EdicioCasella.h"
 
+class GravadorSo;
 class QCheckBox;
+class QHBoxLayout;
+class QProgressBar;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -84,4 +87,21 @@ class TFormEdicioPlafo : public QDialog {
   EdicioCasella edicio_;
   HostEdicio &host_;
   QString directoriPrograma_;
+
+  // Sound recording (TFormEdicioPlafo_Gravacio.cpp).
+ public:
+  // The save dialog of a recording: a file name, or empty when cancelled.
+  std::function<QString()> dialegDesarSo;
+  GravadorSo &gravador() { return *gravador_; }
+  QProgressBar *ProgressBarNivellGravacio = nullptr;
+  void reject() override;  // refused while recording
+
+ private:
+  void crearGravacio(QHBoxLayout *fila);
+  void SpeedButtonGravarClick();
+  void SpeedButtonPararClick();
+  void desarGravacio();
+  void controlsDeGravacio(bool gravant);
+  GravadorSo *gravador_ = nullptr;
+  bool acceptavaDrops_ = false;
 };

@@ -6,18 +6,22 @@
 #include <QImageReader>
 
 #include "base/AtomicWrite.h"
+#include "base/Tools.h"
 #include "board/BoardFile.h"
 #include "board/FileNames.h"
 #include "board/FitxerIniPla.h"
+#include "board/LegacyBoardReader.h"
 #include "board/TPlafo.h"
 #include "display/CarregarImatge.h"
 #include "display/LayoutPlafo.h"
 #include "display/MesuraCaptions.h"
+#include "editing/ReglesParametres.h"
 #include "export/CodificadorJpeg.h"
 #include "export/GuardarcomHTML.h"
 #include "export/NomsExportacio.h"
 #include "export/RescripturaPlafo.h"
 #include "export/TextPla.h"
+#include "platform/MessageBoxes.h"
 
 namespace {
 
@@ -115,6 +119,54 @@ void prepararWeb(Context &c) {
   }
 }
 
+// The legacy reader's messages, kept as the reasons a board failed: the export runs on a
+// worker thread, where no box may be shown, and the tool lists failures itself.
+class MissatgesDelPlafo final : public MessageBoxes {
+ public:
+  void Informacio(const QString &text) override { textos << text; }
+  void Simple(const QString &text) override { textos << text; }
+  Answer PreguntaSiNo(const QString &text) override {
+    textos << text;
+    return Answer::No;
+  }
+  QStringList textos;
+};
+
+// A board of the export's copy, in the current format or the legacy one. A legacy board is
+// read in memory (the copy stays as it is, no "BackupOldPla" in the export), and its file
+// names are folded as the rewrite folds those of a current board.
+bool llegirPlafo(Context &c, const QString &f, TPlafo &plafo) {
+  FitxerIniPla fitxer;
+  const QString path = c.desti.filePath(f);
+  const BoardFile::ReadResult r = BoardFile::LlegirPla(plafo, fitxer, path);
+  if (r == BoardFile::ReadResult::Read) return true;
+  if (r != BoardFile::ReadResult::NotABoard) {
+    c.falla(f, QStringLiteral("not a readable board"));
+    return false;
+  }
+  MissatgesDelPlafo missatges;
+  LegacyBoardReader lector(plafo, fitxer);
+  lector.setNomesMemoria(true);
+  lector.setMessageBoxes(&missatges);
+  const LegacyBoardReader::Resultat lectura = lector.CarregarDadesFitxerAntic(path);
+  if (lectura.estat != LegacyBoardReader::Estat::Convertit) {
+    c.falla(f, missatges.textos.isEmpty() ? QStringLiteral("not a readable board")
+                                          : missatges.textos.join(u' '));
+    return false;
+  }
+  for (int row = 1; row <= plafo.Rows; ++row) {
+    for (int col = 1; col <= plafo.Columns; ++col) {
+      TCasella &cell = plafo.casella(col, row);
+      cell.Picture = Tools::TreureAccents(cell.Picture);
+      cell.Link = Tools::TreureAccents(cell.Link);
+      const QString so = cell.Read.right(4).toLower();
+      if (so == QLatin1String(".wav") || so == QLatin1String(".mp3"))
+        cell.Read = Tools::TreureAccents(cell.Read);
+    }
+  }
+  return true;
+}
+
 void escriurePagines(Context &c, const OpcionsExportacio &opcions,
                      SonsExportacio::Sintetitzador *sintetitzador) {
   QStringList plafons;
@@ -130,12 +182,7 @@ void escriurePagines(Context &c, const OpcionsExportacio &opcions,
     }
     c.progres(index, plafons.size(), f, QString());
     TPlafo plafo;
-    FitxerIniPla fitxer;
-    const QString path = c.desti.filePath(f);
-    if (BoardFile::LlegirPla(plafo, fitxer, path) != BoardFile::ReadResult::Read) {
-      c.falla(f, QStringLiteral("not a board in the current format"));
-      continue;
-    }
+    if (!llegirPlafo(c, f, plafo)) continue;
     plafo.Carregant = false;
 
     MidesImatges mides{};
@@ -198,6 +245,19 @@ void copiarIConvertir(Context &c, Nom nom, Convertir convertir) {
     }
     convertir(f, index);
   }
+}
+
+// The Android edition's settings beside the boards.
+void escriureParametresAndroid(Context &c, const QString &parametres) {
+  const QString nom = QString::fromLatin1(ReglesParametres::FitxerAndroid::kNom);
+  const QString desti = c.desti.filePath(nom);
+  if (!parametres.isEmpty() && QFileInfo(parametres).isFile()) {
+    if (!copiar(parametres, desti)) c.falla(nom, QStringLiteral("cannot be written"));
+    return;
+  }
+  if (QFileInfo::exists(desti)) return;
+  if (!AtomicWrite::replaceFile(desti, ReglesParametres::FitxerAndroid::perDefecte()))
+    c.falla(nom, QStringLiteral("cannot be written"));
 }
 
 void exportarAndroid(Context &c) {
@@ -299,6 +359,7 @@ ResultatExportacio Exportacio::exportar(TipusExportacio tipus, const QString &ca
       break;
     case TipusExportacio::Android:
       exportarAndroid(c);
+      if (!res.cancellat) escriureParametresAndroid(c, opcions.parametresAndroid);
       break;
     case TipusExportacio::Java:
       exportarJava(c);

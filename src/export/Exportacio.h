@@ -22,6 +22,10 @@ struct OpcionsExportacio {
   int resolucioVertical = 0;
   QStringList comentaris;  // lines written under the table
   QString titolPrograma = QStringLiteral("VOSTRIMAL");
+  // Android only: the program's "AndroidVostrimal.ini" (Paràmetres AndroidVostrimal), copied
+  // into the export so that it travels with the boards; when there is none, the export's
+  // folder keeps a copy from the boards' folder, or gets the defaults.
+  QString parametresAndroid;
 };
 
 struct ProgresExportacio {

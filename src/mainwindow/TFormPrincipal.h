@@ -24,6 +24,7 @@ class TFormConvertirANouFormatPla2;
 class TFormDesarIni;
 class TFormEdicioPlafo;
 class TFormPlafoNou;
+class TFormParametres;
 class HostEdicioPrincipal;
 struct CellFont;
 class TFormKeyCombination;
@@ -358,6 +359,9 @@ class TFormPrincipal : public QMainWindow {
   void crearEscaneig();
   // TFormPrincipal_Exportar.cpp
   void crearExportacions();
+  // TFormPrincipal_Parametres.cpp
+  void crearParametres();
+  void MenuParametresClick();
   void MenuEscaneigAutomaticClick();
   void MenuDesapareixerElCursorClick();
   // The cells' click handler while scanning runs; false when scanning is off and the click
@@ -455,6 +459,7 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<HostActivacioPrincipal> hostActivacio_;
   std::unique_ptr<TBarraMissatges> barraMissatges_;
   std::unique_ptr<Activacio> activacio_;
+  TFormParametres *formParametres_ = nullptr;  // made at its first showing
   std::unique_ptr<FinestraEscaneigPrincipal> finestraEscaneig_;
   std::unique_ptr<ParlaEscaneigPrincipal> parlaEscaneig_;
   std::unique_ptr<MousePointer> punter_;

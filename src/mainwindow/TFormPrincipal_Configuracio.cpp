@@ -72,7 +72,6 @@ void TFormPrincipal::LlegirConfiguracio(int first, int last) {
               TimerEscaneig->setInterval(a.enter * 100);
               break;
             case Accio::Valor::IntervalEntreClics:
-              valors_.IntervalEntreClicsMs = a.enter;
               activacio_->guarda().setIntervalEntreClics(a.enter);
               break;
             case Accio::Valor::MilisegonsClicAutomatic:
@@ -120,6 +119,7 @@ void TFormPrincipal::DesarConfiguracio() {
   estat.valors = valors_;
   estat.textDecimesScan = TextDecimesScan->text();
   estat.textNumeroFitxes = EditNumeroFitxesMissatges->text();
+  estat.intervalEntreClicsMs = activacio_->guarda().IntervalEntreClics();
   estat.finestra = RectangleExterior();
   estat.nomFitxerInicial = plafo_.NomFitxerInicial;
   if (menus_->isChecked(QStringLiteral("MenuEscaneigAutomatic"))) TimerEscaneig->stop();

@@ -74,8 +74,10 @@ void TFormPrincipal::crearExportacions() {
         // Its button follows the language; its title stays the conversion's, not the web's.
         idioma().registrar(&progres);
         progres.setWindowTitle(dialeg.windowTitle());
+        OpcionsExportacio opcions;
+        opcions.parametresAndroid = directoriPrograma_ + QStringLiteral("AndroidVostrimal.ini");
         return progres.executar(
-            [&](Exportacio &e) { return e.exportar(t, carpeta, OpcionsExportacio{}, nullptr); });
+            [&](Exportacio &e) { return e.exportar(t, carpeta, opcions, nullptr); });
       };
       setSenseDialegObert(false);
       dialeg.exec();

@@ -24,6 +24,17 @@ class MessageBoxes {
     return PreguntaSiNo(text);
   }
 
+  // Boxes with a caption of their own: an error icon, or the information icon. Backends that
+  // show no caption take the text alone.
+  virtual void Error(const QString &caption, const QString &text) {
+    (void)caption;
+    Informacio(text);
+  }
+  virtual void InformacioAmbTitol(const QString &caption, const QString &text) {
+    (void)caption;
+    Informacio(text);
+  }
+
   static MessageBoxes &current();
   // Installs `boxes` (not owned); nullptr restores the standard-error backend.
   static void install(MessageBoxes *boxes);

@@ -47,3 +47,11 @@ MessageBoxes::Answer QtMessageBoxes::PreguntaSubstituir(const QString &text, boo
       return Answer::No;
   }
 }
+
+void QtMessageBoxes::Error(const QString &caption, const QString &text) {
+  QMessageBox::critical(parentWindow(), caption, text);
+}
+
+void QtMessageBoxes::InformacioAmbTitol(const QString &caption, const QString &text) {
+  QMessageBox::information(parentWindow(), caption, text);
+}

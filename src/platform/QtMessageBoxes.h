@@ -10,4 +10,6 @@ class QtMessageBoxes final : public MessageBoxes {
   void Avis(const QString &text) override;
   Answer PreguntaSiNo(const QString &text) override;
   Answer PreguntaSubstituir(const QString &text, bool ambCancel) override;
+  void Error(const QString &caption, const QString &text) override;
+  void InformacioAmbTitol(const QString &caption, const QString &text) override;
 };

@@ -1,9 +1,11 @@
 // vostrimal-tool export: the exports of the dialogs, without a window.
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
 
 #include "export/Exportacio.h"
 #include "export/SonsExportacio.h"
+#include "platform/ProgramFolder.h"
 #include "tools/ToolCommands.h"
 
 int toolExport(const QStringList &args) {
@@ -43,6 +45,9 @@ int toolExport(const QStringList &args) {
     return 64;
   }
 
+  // The settings the dialog "Paràmetres AndroidVostrimal" keeps in the program folder.
+  opcions.parametresAndroid = ProgramFolder::resolve(QCoreApplication::applicationDirPath()) +
+                              QStringLiteral("AndroidVostrimal.ini");
   QTextStream out(stdout);
   Exportacio exportacio;
   // One line per board; the texts spoken for it are not listed.

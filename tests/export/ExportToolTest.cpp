@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "ExportTestSupport.h"
@@ -64,6 +65,43 @@ TEST(ExportTool, ExitCodes) {
   EXPECT_TRUE(QFile::exists(casa + QStringLiteral("/Casa to WEB/index.htm")));
 
   EXPECT_EQ(tool({"export", "pdf", casa}).exitCode, 64);
+}
+
+// Boards of older editions are read where they lie in the export's copy, without converting
+// anything: the source folder and the copy keep their legacy bytes, and a board the legacy
+// reader refuses is listed with the reader's own message.
+TEST(ExportTool, LegacyBoards) {
+  TestSupport::TempFolder tmp;
+  const QString vell = tmp.path(QStringLiteral("Vell"));
+  QDir().mkpath(vell);
+  const QString legacy = vell + QStringLiteral("/vell.pla");
+  ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("legacy/layout2013.pla")), legacy));
+  const QByteArray legacyBytes = TestSupport::readBytes(legacy);
+  ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("legacy/too_few_cells.pla")),
+                          vell + QStringLiteral("/trencat.pla")));
+
+  ToolRun r = tool({"export", "web", vell, "--wav"});
+  EXPECT_EQ(r.exitCode, 5);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("trencat.pla: Hi ha un PICTURE=\"\" mal formatat")))
+      << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains(QStringLiteral("vell.pla"))) << r.err.toStdString();
+  const QString web = vell + QStringLiteral("/Vell to WEB/");
+  const QString page = QString::fromUtf8(TestSupport::readBytes(web + QStringLiteral("vell.htm")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Pa amb tomàquet"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("HREF=\"menjar.htm\"")));
+  EXPECT_TRUE(page.contains(QStringLiteral("pa_amb_tomaquet.wav")) ||
+              page.contains(QStringLiteral("paambtomaquet.wav")))
+      << page.toStdString();
+  EXPECT_EQ(TestSupport::readBytes(legacy), legacyBytes);
+  EXPECT_TRUE(TestSupport::readBytes(web + QStringLiteral("vell.pla")).startsWith("VOSTRIMAL"));
+  EXPECT_FALSE(QFileInfo::exists(web + QStringLiteral("BackupOldPla")));
+  EXPECT_FALSE(QFileInfo::exists(vell + QStringLiteral("/BackupOldPla")));
+
+  // The pages are written from the export's folder, which still holds the earlier copy.
+  QFile::remove(vell + QStringLiteral("/trencat.pla"));
+  QDir(web).removeRecursively();
+  r = tool({"export", "web", vell, "--wav"});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
 }  // namespace

@@ -228,3 +228,26 @@ TEST(ExportacioEdicions, AndroidJavaAndMacFolders) {
 }
 
 }  // namespace
+
+// The Android edition's settings travel with the boards: the program's own file byte for byte,
+// or, without one, the defaults.
+TEST(ExportacioEdicions, AndroidSettingsFile) {
+  TempFolder tmp;
+  const QString casa = tmp.path(QStringLiteral("Casa"));
+  QDir().mkpath(casa);
+  ASSERT_TRUE(ExportTest::desar(ExportTest::plafo(1, 1), casa + QStringLiteral("/index.pla")));
+  const QString desti = casa + QStringLiteral("/Casa to Android/AndroidVostrimal.ini");
+
+  Exportacio e;
+  OpcionsExportacio o;
+  o.parametresAndroid = tmp.path(QStringLiteral("absent.ini"));
+  EXPECT_TRUE(e.exportar(TipusExportacio::Android, casa, o, nullptr).fallits.isEmpty());
+  const QByteArray defaults = TestSupport::readBytes(desti);
+  EXPECT_TRUE(defaults.contains("\r\ntimerEscaneigInterval=1500\r\n")) << defaults.toStdString();
+  EXPECT_TRUE(defaults.contains("\r\nAlturaBarraMenuSistemaAndroid=0\r\n"));
+  EXPECT_FALSE(defaults.contains('['));
+
+  o.parametresAndroid = tmp.copyFixture(QStringLiteral("config/AndroidVostrimal.ini"));
+  EXPECT_TRUE(e.exportar(TipusExportacio::Android, casa, o, nullptr).fallits.isEmpty());
+  EXPECT_EQ(TestSupport::readBytes(desti), TestSupport::readBytes(o.parametresAndroid));
+}

@@ -28,6 +28,8 @@
 #include "base/Identity.h"
 #include "board/BoardFile.h"
 #include "editing/TFormEdicioPlafo.h"
+#include "editing/TFormParametres.h"
+#include "editing/TFormParametresAndroiVostrimal.h"
 #include "editing/TFormPlafoNou.h"
 #include "export/TFormCancelarConversioPaginaWeb.h"
 #include "export/TFormConvertirAWeb.h"
@@ -318,22 +320,28 @@ QString etiqueta(QWidget *finestra, const char *nom) {
 
 // Every row of the windows the main window opens names a control that exists in the real
 // window, with the right kind: a renamed control would otherwise lose its translations
-// silently. The settings dialogs are not built yet and keep their rows for then.
+// silently.
 TEST(IdiomaFinestres, EveryTargetOfTheLaterWindowsExistsInTheRealWindow) {
   TestSupport::TempFolder dir;
   Finestra f(dir);
   TFormConvertirAWeb web(dir.path(), Identity::TitolPrograma(), f.form.get());
   TFormCancelarConversioPaginaWeb progres(QString(), f.form.get());
-  const std::vector<QWidget *> finestres = {&f.form->formEdicio(), &f.form->formPlafoNou(),
-                                            f.form->FormGeneradorDeDiccionaris, &web, &progres,
-                                            f.form->FormJocDeSaberQuinEs};
+  TFormParametres parametres(dir.path(), f.form.get());
+  TFormParametresAndroiVostrimal android(dir.path(), f.form.get());
+  const std::vector<QWidget *> finestres = {&f.form->formEdicio(),
+                                            &f.form->formPlafoNou(),
+                                            f.form->FormGeneradorDeDiccionaris,
+                                            &web,
+                                            &progres,
+                                            f.form->FormJocDeSaberQuinEs,
+                                            &parametres,
+                                            &android};
 
   std::set<QString> ambFiles;
   for (const FilaCaption &fila : taula().files())
     if (fila.objectiu.tipus != ObjectiuCaption::Tipus::Missatge)
       ambFiles.insert(fila.objectiu.finestra);
-  for (const char *nom : {"TFormPrincipal", "TFormPreguntarObrirONou", "TFormParametres",
-                          "TFormParametresAndroiVostrimal"})
+  for (const char *nom : {"TFormPrincipal", "TFormPreguntarObrirONou"})
     ambFiles.erase(QLatin1String(nom));
   std::set<QString> noms;
   for (QWidget *w : finestres) noms.insert(w->objectName());

@@ -99,7 +99,7 @@ TEST(DesarConfiguracio, ReadBackGivesTheSameState) {
     m.setChecked(QStringLiteral("MenuBMPiPNGMesQualitat"), false);
     f.form->TextDecimesScan->setText(QStringLiteral("27"));
     f.form->EditNumeroFitxesMissatges->setText(QStringLiteral("11"));
-    f.form->valors().IntervalEntreClicsMs = 400;
+    f.form->activacio()->guarda().setIntervalEntreClics(400);
     f.form->valors().MilisegonsClicAutomatic = 1700;
     f.form->valors().DecimesClicMouseDown = 12;
     f.form->valors().NomDirectoriRecurs = QStringLiteral("recursos");
@@ -124,7 +124,7 @@ TEST(DesarConfiguracio, ReadBackGivesTheSameState) {
   EXPECT_EQ(f.form->TextDecimesScan->text(), QStringLiteral("27"));
   EXPECT_EQ(f.form->TimerEscaneig->interval(), 2700);
   EXPECT_EQ(f.form->EditNumeroFitxesMissatges->text(), QStringLiteral("11"));
-  EXPECT_EQ(f.form->valors().IntervalEntreClicsMs, 400);
+  EXPECT_EQ(f.form->activacio()->guarda().IntervalEntreClics(), 400);
   EXPECT_EQ(f.form->valors().MilisegonsClicAutomatic, 1700);
   EXPECT_EQ(f.form->TimerClicAutomatic->interval(), 1700);
   EXPECT_EQ(f.form->valors().DecimesClicMouseDown, 12);
