@@ -27,6 +27,8 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # the standard PostScript fonts libwmf draws metafile text with
   fonts-urw-base35
+  # Open Board (.obz) packages: zip archives read and written by libzip
+  libzip-dev
 )
 
 missing=()

@@ -11,3 +11,4 @@ int toolCalc(const QStringList &args);
 int toolConvert(const QStringList &args);
 int toolSwitch(const QStringList &args);
 int toolExport(const QStringList &args);
+int toolObz(const QStringList &args);
