@@ -109,6 +109,11 @@ const Plafo *Exportador::enllac(const Plafo &from, const QString &link, bool que
 
 bool Exportador::llegirConjunt(const QString &arrel) {
   const QFileInfo info(arrel);
+  if (RegularFile::check(arrel) != RegularFile::Estat::Ok) {
+    r_.codi = 1;
+    r_.error = QStringLiteral("%1 cannot be read").arg(arrel);
+    return false;
+  }
   carpeta_ = canonic(info.absolutePath());
   plafons_.push_back(
       {info.absoluteFilePath(), info.fileName(), sensePla(info.fileName()), nullptr});
@@ -117,7 +122,10 @@ bool Exportador::llegirConjunt(const QString &arrel) {
     Plafo &p = plafons_[i];
     auto model = std::make_unique<TPlafo>();
     FitxerIniPla fitxer;
-    const BoardFile::ReadResult read = BoardFile::LlegirPla(*model, fitxer, p.path);
+    // Only regular files of a sane size: a link may name a FIFO or a device.
+    const BoardFile::ReadResult read = RegularFile::check(p.path) == RegularFile::Estat::Ok
+                                           ? BoardFile::LlegirPla(*model, fitxer, p.path)
+                                           : BoardFile::ReadResult::Unreadable;
     model->Carregant = false;
     if (read != BoardFile::ReadResult::Read) {
       const QString why = read == BoardFile::ReadResult::Unreadable

@@ -510,6 +510,7 @@ TPlafo Importador::model(const Plafo &p) {
   } else {
     // Boards of other programs are used with a sentence bar and readable captions.
     m.ShowMessageBar = m.ShowButtonBar = m.CenterCaptions = m.WordWrap = true;
+    m.GridFont.size = 14;
   }
   const bool nostre = ext.isObject();
   m.Columns = p.columns;
