@@ -31,6 +31,14 @@ QString missatgeOpenBoard(const IdiomaInterficie &idioma, int slot) {
       .value_or(idioma.taula().text(nom, Llengua::Catala).value_or(QString()));
 }
 
+// A dialog's title: the program's and the command's caption, in the interface language.
+QString titol(const MenuRegistry &menus, const char *item) {
+  QString caption = menus.action(QLatin1String(item))->text();
+  caption.remove(u'&');
+  if (caption.endsWith(QLatin1String("..."))) caption.chop(3);
+  return QStringLiteral("VOSTRIMAL - ") + caption;
+}
+
 QString ambDetalls(const QString &titol, const QString &error, const QStringList &avisos) {
   QString text = titol;
   if (!error.isEmpty()) text += QStringLiteral("\n\n") + error;
@@ -59,7 +67,7 @@ void TFormPrincipal::MenuExportarOpenBoardClick() {
   if (dialegDesarObz) {
     triat = dialegDesarObz(proposat);
   } else {
-    QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Open Board"), info.absolutePath(),
+    QFileDialog dialog(this, titol(*menus_, "MenuExportarOpenBoard"), info.absolutePath(),
                        QStringLiteral("Open Board (*.obz)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -86,7 +94,7 @@ void TFormPrincipal::MenuImportarOpenBoardClick() {
   if (dialegObrirObf) {
     fitxer = dialegObrirObf(directoriActual_);
   } else {
-    QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Open Board"), directoriActual_,
+    QFileDialog dialog(this, titol(*menus_, "MenuImportarOpenBoard"), directoriActual_,
                        QStringLiteral("Open Board (*.obz *.obf);;Tot tipus de fitxers (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -98,7 +106,10 @@ void TFormPrincipal::MenuImportarOpenBoardClick() {
     if (dialegCarpetaImportacio) {
       carpeta = dialegCarpetaImportacio(inici);
     } else {
-      QFileDialog dialog(this, QStringLiteral("VOSTRIMAL - Open Board"), inici);
+      QFileDialog dialog(this,
+                         titol(*menus_, "MenuImportarOpenBoard") + QStringLiteral(" - ") +
+                             QFileInfo(fitxer).fileName(),
+                         inici);
       dialog.setFileMode(QFileDialog::Directory);
       dialog.setOption(QFileDialog::ShowDirsOnly);
       if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
