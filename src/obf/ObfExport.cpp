@@ -1,12 +1,14 @@
 #include "obf/ObfExport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "obf/ObfActions.h"
 #include "obf/ObfShared.h"
 #include "obf/ObzArchive.h"
+#include "platform/audio/SoundFile.h"
 
 namespace ObfExport {
 namespace {
@@ -42,6 +45,7 @@ struct Media {
   int width = 0, height = 0;
   QString fitxer;  // below the set's folder; empty for a file outside it
   QByteArray bytes;
+  double seconds = 0;  // sounds: their length, when libsndfile can tell it
 };
 
 QString sensePla(const QString &relatiu) {
@@ -187,6 +191,11 @@ Media *Exportador::media(const QString &nom, bool imatge, const Plafo &p, const 
   entrades_.insert(entrada.toLower());
   m.entrada = entrada;
   m.bytes = in.bytes;
+  if (!imatge) {
+    SoundFile so;
+    if (so.open(QFile::encodeName(resolved).toStdString()) && so.format().sampleRate > 0)
+      m.seconds = double(so.frames()) / so.format().sampleRate;
+  }
   medias_.push_back(std::move(m));
   mediaPerCami_.insert(key, &medias_.back());
   return &medias_.back();
@@ -198,6 +207,8 @@ QJsonObject mediaJson(const Media &m, bool imatge) {
     json.insert(QLatin1String("width"), m.width);
     json.insert(QLatin1String("height"), m.height);
   }
+  if (!imatge && m.seconds > 0)
+    json.insert(QLatin1String("duration"), std::round(m.seconds * 1000) / 1000);
   if (!m.fitxer.isEmpty()) json.insert(Ext::File, m.fitxer);
   return json;
 }

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include "ObfTestSupport.h"
@@ -12,6 +15,7 @@
 #include "board/TPlafo.h"
 #include "obf/ObfExport.h"
 #include "obf/ObfImport.h"
+#include "obf/ObzArchive.h"
 
 namespace {
 
@@ -158,6 +162,45 @@ TEST(ObfRoundTrip, EveryFieldOfASetWithSubfoldersAndCycles) {
   EXPECT_TRUE(avisos.contains(QStringLiteral("absent.png"))) << avisos.toStdString();
   EXPECT_TRUE(avisos.contains(QStringLiteral("so.mp3"))) << avisos.toStdString();
   ASSERT_EQ(a.importat.codi, 0) << a.importat.avisos.join(u'\n').toStdString();
+
+  // What other programs read: sizes and types of the pictures, the sound's length, the
+  // standard action, the link by path, hidden cells, colours.
+  ObzReader zip;
+  ASSERT_EQ(zip.open(tmp.path(QStringLiteral("set.obz"))), ObzReader::Obertura::Ok);
+  QByteArray bytes;
+  ASSERT_TRUE(zip.read(QStringLiteral("boards/inici.obf"), bytes));
+  const QJsonObject board = QJsonDocument::fromJson(bytes).object();
+  EXPECT_EQ(board.value(QStringLiteral("grid")).toObject().value(QStringLiteral("columns")).toInt(),
+            3);
+  const QJsonObject image = board.value(QStringLiteral("images")).toArray().at(0).toObject();
+  EXPECT_EQ(image.value(QStringLiteral("content_type")).toString(), QStringLiteral("image/png"));
+  EXPECT_EQ(image.value(QStringLiteral("width")).toInt(), 1);
+  EXPECT_EQ(image.value(QStringLiteral("height")).toInt(), 1);
+  const QJsonObject sound = board.value(QStringLiteral("sounds")).toArray().at(0).toObject();
+  EXPECT_EQ(sound.value(QStringLiteral("content_type")).toString(), QStringLiteral("audio/wav"));
+  EXPECT_DOUBLE_EQ(sound.value(QStringLiteral("duration")).toDouble(), 0.02);
+  const QJsonArray buttons = board.value(QStringLiteral("buttons")).toArray();
+  const auto button = [&](const char *id) {
+    for (const QJsonValue &b : buttons)
+      if (b.toObject().value(QStringLiteral("id")).toString() == QLatin1String(id))
+        return b.toObject();
+    return QJsonObject();
+  };
+  EXPECT_EQ(button("1").value(QStringLiteral("label")).toString(), QStringLiteral("Bon\ndia"));
+  EXPECT_EQ(button("1").value(QStringLiteral("vocalization")).toString(),
+            QStringLiteral("bon dia"));
+  EXPECT_EQ(button("1").value(QStringLiteral("border_color")).toString(),
+            QStringLiteral("rgb(255, 128, 64)"));
+  EXPECT_EQ(button("2").value(QStringLiteral("action")).toString(), QStringLiteral(":speak"));
+  EXPECT_FALSE(button("2").value(QStringLiteral("sound_id")).toString().isEmpty());
+  EXPECT_EQ(button("3")
+                .value(QStringLiteral("load_board"))
+                .toObject()
+                .value(QStringLiteral("path"))
+                .toString(),
+            QStringLiteral("boards/sub/altre.obf"));
+  EXPECT_TRUE(button("4").value(QStringLiteral("hidden")).toBool());
+  EXPECT_EQ(button("6").value(QStringLiteral("action")).toString(), QStringLiteral(":home"));
 
   const QString back = tmp.path(QStringLiteral("back"));
   // The picture from outside the folder now travels with the set, beside the board.
