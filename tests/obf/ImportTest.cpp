@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include "ObfTestSupport.h"
+#include "ReadOnlyFolder.h"
 #include "TestSupport.h"
 #include "board/TPlafo.h"
 #include "obf/ObfImport.h"
@@ -159,6 +160,20 @@ TEST(ObfImport, APackageWithoutRootOpensAtItsFirstBoard) {
   EXPECT_EQ(r.codi, 5);
   EXPECT_EQ(r.plafons.size(), 4);
   EXPECT_TRUE(QFileInfo::exists(r.arrel));
+}
+
+TEST(ObfImport, AFolderThatRefusesFilesIsToldAndKeepsWhatItHeld) {
+  TempFolder tmp;
+  ObfTest::zip(tmp.path(QStringLiteral("three.obz")), ObfTest::tres());
+  const QString out = tmp.path(QStringLiteral("out"));
+  QDir().mkpath(out);
+  TestSupport::writeBytes(out + QStringLiteral("/mine.pla"), "mine");
+  ReadOnlyFolder readOnly(out);
+  if (!readOnly.effective()) GTEST_SKIP() << "the folder cannot be made read-only here";
+  const ObfImport::Resultat r = ObfImport::importar(tmp.path(QStringLiteral("three.obz")), out);
+  EXPECT_EQ(r.codi, 1);
+  EXPECT_TRUE(r.error.contains(out)) << r.error.toStdString();
+  EXPECT_EQ(ObfTest::fitxers(out), QStringList({"mine.pla"}));
 }
 
 }  // namespace
