@@ -377,9 +377,15 @@ QString Importador::reservar(const QString &desitjat, const QString &alternatiu,
     reservats_.insert(desitjat.toLower());
     return desitjat;
   }
-  QString nom = ReglesEdicio::NomFitxerSegur(alternatiu);
-  const QFileInfo info(nom);
-  QString base = info.completeBaseName(), suffix = info.suffix();
+  // The extension is kept whole however long the name: a board must end in ".pla".
+  const qsizetype dot = alternatiu.lastIndexOf(u'.');
+  QString base = alternatiu, suffix;
+  if (dot >= 0 && alternatiu.size() - dot <= 6 && !alternatiu.mid(dot).contains(u'/') &&
+      !alternatiu.mid(dot).contains(u'\\')) {
+    base = alternatiu.left(dot);
+    suffix = ReglesEdicio::NomFitxerSegur(alternatiu.mid(dot + 1));
+  }
+  base = ReglesEdicio::NomFitxerSegur(base).left(120).trimmed();
   if (base.isEmpty()) base = QStringLiteral("plafo");
   for (int k = 1;; ++k) {
     const QString candidat = (k == 1 ? base : QStringLiteral("%1_%2").arg(base).arg(k)) +
@@ -496,6 +502,7 @@ void Importador::planificar() {
     Plafo &p = plafons_[i];
     QString nom = text(p.json, QStringLiteral("name"));
     if (ReglesEdicio::NomFitxerSegur(nom).isEmpty()) nom = p.id;
+    if (ReglesEdicio::NomFitxerSegur(nom).isEmpty()) nom = QStringLiteral("plafo");
     const QString desitjat = text(p.json, Ext::File);
     p.relatiu = reservar(Tools::EsFitxerPla(desitjat) ? desitjat : QString(),
                          nom + QStringLiteral(".pla"), &p.alSeuLloc);

@@ -110,6 +110,22 @@ TEST(ObfImport, IdsAsNumbersAndAGridWithoutItsSizes) {
   EXPECT_EQ(p.casella(2, 2).Caption, QStringLiteral("one"));  // one button in two places
 }
 
+TEST(ObfImport, AnyBoardNameGivesABoardFileInTheFolder) {
+  TempFolder tmp;
+  for (const QString &name : {QStringLiteral("../") + QString(300, u'a') + QStringLiteral("/x.y"),
+                              QStringLiteral("..."), QStringLiteral("C:\\x"), QString()}) {
+    TestSupport::writeBytes(
+        tmp.path(QStringLiteral("n.obf")),
+        board(QJsonObject{{"name", name}, {"buttons", QJsonArray{QJsonObject{{"id", 1}}}}}));
+    const ObfImport::Resultat r =
+        ObfImport::importar(tmp.path(QStringLiteral("n.obf")), tmp.path(QStringLiteral("out")));
+    ASSERT_EQ(r.codi, 5) << name.toStdString();
+    EXPECT_TRUE(r.arrel.endsWith(QLatin1String(".pla"))) << r.arrel.toStdString();
+    EXPECT_EQ(QFileInfo(r.arrel).absolutePath(), tmp.path(QStringLiteral("out")));
+    EXPECT_EQ(ObfTest::llegir(r.arrel).Columns, 1);
+  }
+}
+
 TEST(ObfImport, ABoardWithoutAGridLaysItsButtonsOutInOrder) {
   TempFolder tmp;
   QJsonArray buttons;
