@@ -44,9 +44,13 @@ struct Media {
   QString contentType;
   int width = 0, height = 0;
   QString fitxer;  // below the set's folder; empty for a file outside it
-  QByteArray bytes;
+  QString path;    // read by libzip as the package is written, so pictures are never all in memory
   double seconds = 0;  // sounds: their length, when libsndfile can tell it
 };
+
+// How much of a picture or sound is read to tell what it is (a JPEG's size may follow a large
+// block of camera data).
+constexpr qint64 kCap = qint64(1) * 1024 * 1024;
 
 QString sensePla(const QString &relatiu) {
   return Tools::EsFitxerPla(relatiu) ? relatiu.left(relatiu.size() - 4) : relatiu;
@@ -161,16 +165,23 @@ Media *Exportador::media(const QString &nom, bool imatge, const Plafo &p, const 
   const QString key = canonic(resolved);
   if (const auto found = mediaPerCami_.constFind(key); found != mediaPerCami_.constEnd())
     return *found;
-  const RegularFile::Lectura in = RegularFile::read(resolved);
-  if (!in.ok()) {
-    r_.avisos << QStringLiteral("%1, %2: the %3 \"%4\" was not found; its name is kept")
+  // The head is enough to tell the kind and the size; libzip reads the rest at the end.
+  QByteArray head;
+  if (RegularFile::check(resolved) == RegularFile::Estat::Ok) {
+    QFile file(resolved);
+    if (file.open(QIODevice::ReadOnly)) head = file.read(kCap);
+  }
+  if (head.isNull()) {
+    r_.avisos << QStringLiteral(
+                     "%1, %2: the %3 \"%4\" cannot be read (missing, not a file, or above 64 MB); "
+                     "its name is kept")
                      .arg(p.relatiu, cell,
                           imatge ? QStringLiteral("picture") : QStringLiteral("sound"), nom);
     mediaPerCami_.insert(key, nullptr);
     return nullptr;
   }
   Media m;
-  const MediaSniff::Tipus tipus = imatge ? MediaSniff::imatge(in.bytes) : MediaSniff::so(in.bytes);
+  const MediaSniff::Tipus tipus = imatge ? MediaSniff::imatge(head) : MediaSniff::so(head);
   m.contentType = tipus.valid() ? tipus.contentType : MediaSniff::tipusPerNom(resolved);
   if (m.contentType.isEmpty()) m.contentType = QStringLiteral("application/octet-stream");
   m.width = tipus.width;
@@ -190,7 +201,7 @@ Media *Exportador::media(const QString &nom, bool imatge, const Plafo &p, const 
   }
   entrades_.insert(entrada.toLower());
   m.entrada = entrada;
-  m.bytes = in.bytes;
+  m.path = resolved;
   if (!imatge) {
     SoundFile so;
     if (so.open(QFile::encodeName(resolved).toStdString()) && so.format().sampleRate > 0)
@@ -336,7 +347,7 @@ bool Exportador::escriure(const QString &sortida) {
                           m.contentType == QLatin1String("image/wmf") ||
                           m.contentType == QLatin1String("audio/wav") ||
                           m.contentType == QLatin1String("image/svg+xml");
-    ok = ok && zip.add(m.entrada, m.bytes, compress);
+    ok = ok && zip.addFile(m.entrada, m.path, compress);
   }
   ok = ok && zip.close();
   if (!ok) {

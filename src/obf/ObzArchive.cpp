@@ -182,6 +182,24 @@ bool ObzWriter::add(const QString &name, const QByteArray &bytes, bool compress)
   return true;
 }
 
+bool ObzWriter::addFile(const QString &name, const QString &path, bool compress) {
+  if (!zip_) return false;
+  zip_source_t *src = zip_source_file(zip_, QFile::encodeName(path).constData(), 0, 0);
+  if (!src) {
+    error_ = QStringLiteral("%1: %2").arg(path, libzipError(zip_));
+    return false;
+  }
+  const zip_int64_t index =
+      zip_file_add(zip_, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  if (index < 0) {
+    zip_source_free(src);
+    error_ = libzipError(zip_);
+    return false;
+  }
+  zip_set_file_compression(zip_, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+  return true;
+}
+
 bool ObzWriter::close() {
   if (!zip_) return false;
   if (zip_close(zip_) != 0) {

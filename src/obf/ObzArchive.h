@@ -60,6 +60,8 @@ class ObzWriter {
 
   bool open(const QString &path);
   bool add(const QString &name, const QByteArray &bytes, bool compress = true);
+  // A file on disk, read when the package is written at `close`.
+  bool addFile(const QString &name, const QString &path, bool compress = true);
   bool close();
   const QString &error() const { return error_; }
 
