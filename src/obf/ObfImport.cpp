@@ -48,6 +48,7 @@ struct Media {
   QString relatiu;
   bool alSeuLloc = false;
   bool escrit = false;  // found, checked and planned
+  bool jaHiEs = false;  // the same bytes are in the folder already under that name
 };
 
 // A number or a numeric text as an integer; nullopt for anything else.
@@ -114,6 +115,7 @@ class Importador {
   Media *media(const Plafo &p, const QString &id, bool imatge);
   QString reservar(const QString &desitjat, const QString &alternatiu, bool *alSeuLloc);
   bool lliure(const QString &relatiu);
+  bool jaAlDisc(const QString &relatiu, const QByteArray &bytes) const;
   TPlafo model(const Plafo &p);
   QString relatiuDes(const Plafo &from, const QString &to) const;
   // A file with thousands of faults gives a list a person can still read.
@@ -397,6 +399,18 @@ QString Importador::reservar(const QString &desitjat, const QString &alternatiu,
   }
 }
 
+bool Importador::jaAlDisc(const QString &relatiu, const QByteArray &bytes) const {
+  if (!camiSegur(relatiu)) return false;
+  const QString path = carpeta_ + u'/' + relatiu;
+  const QFileInfo info(path);
+  // Never through a link, and never a file outside the folder.
+  if (info.isSymLink() || !info.isFile() || info.size() != bytes.size() ||
+      !info.canonicalFilePath().startsWith(QFileInfo(carpeta_).canonicalFilePath() + u'/'))
+    return false;
+  const RegularFile::Lectura in = RegularFile::read(path, kMaxEntry);
+  return in.ok() && in.bytes == bytes;
+}
+
 const Plafo *Importador::plafoEnllacat(const QJsonObject &loadBoard) const {
   const QString path = ObzReader::normalName(text(loadBoard, QStringLiteral("path")));
   if (!path.isEmpty())
@@ -486,9 +500,20 @@ Media *Importador::media(const Plafo &p, const QString &id, bool imatge) {
                     (suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe"));
   if (u'.' + suffix != tipus.extensio && !jpeg)
     nom = QFileInfo(nom).completeBaseName() + tipus.extensio;
-  m.relatiu = reservar(text(obj, Ext::File), nom, &m.alSeuLloc);
-  m.bytes = bytes;
   m.escrit = true;
+  // A picture or sound that is already in the folder, byte for byte, is used where it is: a
+  // set imported twice, or beside boards that share pictures, does not fill up with copies.
+  const QString desitjat = text(obj, Ext::File);
+  for (const QString &candidat : {desitjat, ReglesEdicio::NomFitxerSegur(nom)}) {
+    if (!candidat.isEmpty() && jaAlDisc(candidat, bytes)) {
+      m.relatiu = candidat;
+      m.alSeuLloc = candidat == desitjat;
+      m.jaHiEs = true;
+      return &m;
+    }
+  }
+  m.relatiu = reservar(desitjat, nom, &m.alSeuLloc);
+  m.bytes = bytes;
   return &m;
 }
 
@@ -659,7 +684,7 @@ bool Importador::escriure() {
   std::vector<std::pair<QString, QByteArray>> fitxers;
   for (const Plafo &p : plafons_) fitxers.emplace_back(p.relatiu, BoardFile::TextPla(model(p)));
   for (const auto &[key, m] : medias_)
-    if (m.escrit) fitxers.emplace_back(m.relatiu, m.bytes);
+    if (m.escrit && !m.jaHiEs) fitxers.emplace_back(m.relatiu, m.bytes);
 
   for (const auto &[relatiu, bytes] : fitxers) {
     const QString path = staging.filePath(relatiu);

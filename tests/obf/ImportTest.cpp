@@ -161,6 +161,24 @@ TEST(ObfImport, FilesAlreadyInTheFolderAreNeverReplaced) {
   EXPECT_EQ(food.casella(2, 1).Link, QStringLiteral("Home_2.pla"));
 }
 
+TEST(ObfImport, ImportedTwiceTheBoardsAreNewAndThePicturesShared) {
+  TempFolder tmp;
+  ObfTest::zip(tmp.path(QStringLiteral("three.obz")), ObfTest::tres());
+  const QString out = tmp.path(QStringLiteral("out"));
+  ASSERT_EQ(ObfImport::importar(tmp.path(QStringLiteral("three.obz")), out).codi, 5);
+  const ObfImport::Resultat r = ObfImport::importar(tmp.path(QStringLiteral("three.obz")), out);
+  ASSERT_EQ(r.codi, 5);
+  EXPECT_EQ(r.arrel, out + QStringLiteral("/Home_2.pla"));
+  EXPECT_EQ(ObfTest::fitxers(out),
+            QStringList({"Drinks.pla", "Drinks_2.pla", "Extra.pla", "Extra_2.pla", "Food.pla",
+                         "Food_2.pla", "Home.pla", "Home_2.pla", "drink.png", "green.png",
+                         "hello.wav", "sun.png"}));
+  const TPlafo home = ObfTest::llegir(r.arrel);
+  EXPECT_EQ(home.casella(3, 1).Picture, QStringLiteral("sun.png"));
+  EXPECT_EQ(home.casella(3, 1).Link, QStringLiteral("Food_2.pla"));
+  EXPECT_EQ(home.casella(1, 1).Read, QStringLiteral("hello.wav"));
+}
+
 TEST(ObfImport, APackageWithoutRootOpensAtItsFirstBoard) {
   TempFolder tmp;
   ObfTest::Entrades e = ObfTest::tres();
