@@ -31,6 +31,8 @@ packages=(
   fonts-urw-base35
   # printing tests render the PDFs that vostrimal-tool print writes
   poppler-utils
+  # Open Board (.obz) packages: zip archives read and written by libzip
+  libzip-dev
 )
 
 missing=()

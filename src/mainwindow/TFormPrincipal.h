@@ -93,6 +93,11 @@ class TFormPrincipal : public QMainWindow {
   // The file dialogs, replaceable in tests: each returns the chosen path or an empty text.
   std::function<QString(const QString &folder)> dialegObrir;
   std::function<QString(const QString &proposed)> dialegDesar;
+  // The Open Board commands' dialogs: the package to write, the file to import and the folder
+  // that receives its boards.
+  std::function<QString(const QString &proposed)> dialegDesarObz;
+  std::function<QString(const QString &folder)> dialegObrirObf;
+  std::function<QString(const QString &folder)> dialegCarpetaImportacio;
   // The caption: the board's path, " - " and the title, or the title alone.
   void EscriureCaption();
   // Writes the whole configuration (shut-down, and before saving a configuration file).
@@ -362,6 +367,10 @@ class TFormPrincipal : public QMainWindow {
   // TFormPrincipal_Parametres.cpp
   void crearParametres();
   void MenuParametresClick();
+  // TFormPrincipal_OpenBoard.cpp: Open Board packages out and in.
+  void crearOpenBoard();
+  void MenuExportarOpenBoardClick();
+  void MenuImportarOpenBoardClick();
   void MenuEscaneigAutomaticClick();
   void MenuDesapareixerElCursorClick();
   // The cells' click handler while scanning runs; false when scanning is off and the click

@@ -46,6 +46,9 @@ const Item kItems[] = {
      false, nullptr, false},
     {"MenuConvertirAMACVOSTRIMAL", "MenuFitxer", K::Command, "Convertir a MAC WINE VOSTRIMAL..."},
     {"MenuConvertirANouFormatPla2", "MenuFitxer", K::Command, "Convertir a nou format PLA..."},
+    // Open Board Format: boards to and from other communication programs.
+    {"MenuExportarOpenBoard", "MenuFitxer", K::Command, "Exportar a Open Board (.obz)..."},
+    {"MenuImportarOpenBoard", "MenuFitxer", K::Command, "Importar Open Board (.obf, .obz)..."},
     {"", "MenuFitxer", K::Separator, ""},
     {"MenuDesarINI", "MenuFitxer", K::Command, "Desar fitxer configuració..."},
     {"MenuObrirINI", "MenuFitxer", K::Command, "Obrir fitxer configuració..."},

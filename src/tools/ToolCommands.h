@@ -18,3 +18,4 @@ int toolPrint(const QStringList &args);
 // Reads a board as `dump` does (a ".pla" through a temporary copy, so the file is never changed);
 // the exit code: 0 read, 1 unreadable, 2 not a board, 3 grid outside 1..21, 4 legacy refused.
 int readBoardForTool(const QString &path, TPlafo &plafo);
+int toolObz(const QStringList &args);

@@ -47,6 +47,18 @@ const Entry kCommands[] = {
      "                      exit 0 done, 1 unreadable or not written, 2 not a board, 3 grid\n"
      "                      outside 1..21",
      toolPrint},
+    {"obz",
+     "obz export BOARD OUT.obz [--locale CODE]\n"
+     "                      BOARD and every board its links reach (in its folder and below)\n"
+     "                      as one Open Board package, with their pictures and sounds;\n"
+     "                      exit 0 done, 1 unreadable or not written, 2 not a current\n"
+     "                      board, 5 written with warnings (listed on standard error)\n"
+     "  obz import IN.obz|IN.obf OUTDIR\n"
+     "                      every board of the file as a .pla in OUTDIR (the first board's\n"
+     "                      path on standard output); nothing in OUTDIR is replaced; exit 0\n"
+     "                      done, 1 unreadable or not written, 2 not Open Board, 3 a grid\n"
+     "                      outside 1..21 (nothing written), 5 written with warnings",
+     toolObz},
 };
 
 int usage() {
