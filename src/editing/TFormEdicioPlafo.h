@@ -8,6 +8,7 @@
 #include "board/CellFont.h"
 #include "editing/EdicioCasella.h"
 
+class CercaImatgesEditor;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -62,9 +63,18 @@ class TFormEdicioPlafo : public QDialog {
   QToolButton *SpeedButtonGravar = nullptr;
   QToolButton *SpeedButtonParar = nullptr;
 
+  // Pictures from outside the file dialog (TFormEdicioPlafo_Imatges.cpp): files dropped on the
+  // window, and the picture search behind the three search buttons.
+  CercaImatgesEditor &cercaImatges() { return *cerca_; }
+  // The first file of a drop onto the window.
+  void DeixarFitxer(const QString &path);
+
  protected:
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
  private:
   void crearControls();
@@ -80,6 +90,11 @@ class TFormEdicioPlafo : public QDialog {
   void ButtonTeclatClick();
   void ListBoxFuncioEspecialClick(int index);
   void EditSpecialFunctionChange(const QString &text);
+
+  void crearCercaImatges();
+  // File drops over the fields belong to the window, not to the fields' text.
+  bool filtreDeixar(QObject *watched, QEvent *event);
+  CercaImatgesEditor *cerca_ = nullptr;
 
   EdicioCasella edicio_;
   HostEdicio &host_;

@@ -97,6 +97,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearEscaneig();
   crearModesRatoli();
   crearEdicio();
+  crearArrossegar();
   crearPrediccio();
   crearExportacions();
 

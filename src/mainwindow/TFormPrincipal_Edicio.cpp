@@ -11,6 +11,7 @@
 #include "base/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "display/FontCasella.h"
+#include "editing/CercaImatgesEditor.h"
 #include "editing/ComandesGraella.h"
 #include "editing/FontDialeg.h"
 #include "editing/PlafoNou.h"
@@ -102,6 +103,8 @@ TFormEdicioPlafo &TFormPrincipal::formEdicio() {
       if (!FormKeyCombination || FormKeyCombination->exec() != QDialog::Accepted) return QString();
       return FormKeyCombination->Resultat();
     };
+    // The picture search closes the browser window with Alt+F4 through XTest.
+    formEdicio_->cercaImatges().finestres = finestresExternes_.get();
   }
   return *formEdicio_;
 }
