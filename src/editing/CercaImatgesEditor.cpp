@@ -125,8 +125,7 @@ void CercaImatgesEditor::descarregada(const DescarregaImatge::Resultat &r) {
   const QString name = CercaImatges::NomFitxerDescarregat(c.caption, r.adreca, r.tipus);
   const QString path = QDir(edicio_.CarpetaDelPlafo()).filePath(name);
   if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-    if (boxes.PreguntaSubstituir(edicio_.TextSubstituir(name), true) !=
-        MessageBoxes::Answer::Yes)
+    if (boxes.PreguntaSubstituir(edicio_.TextSubstituir(name), true) != MessageBoxes::Answer::Yes)
       return;
   }
   // Written whole or not at all; a link in the board folder is replaced, not followed.

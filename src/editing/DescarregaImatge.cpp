@@ -41,7 +41,11 @@ void DescarregaImatge::Descarregar(const QUrl &url) {
   if (!CercaImatges::AdrecaPermesa(url, limits_.xarxaLocal)) {
     // Answered from the event loop, as every other outcome is.
     QMetaObject::invokeMethod(
-        this, [this, url] { emit acabada({Error::Adreca, {}, {}, url}); }, Qt::QueuedConnection);
+        this,
+        [this, url] {
+          emit acabada({Error::Adreca, {}, {}, url});
+        },
+        Qt::QueuedConnection);
     return;
   }
   QNetworkRequest request(url);

@@ -182,9 +182,8 @@ void TFormPrincipal::AcabarArrossegar(QPoint global) {
   activacio_->Undo();
   const QString kept = activacio_->StringUndo();
   // 3.2
-  const bool written =
-      ArrossegarIDeixar::IntercanviarAlFitxer(plafo_, fitxerPla_, columnaArrossegada_,
-                                              filaArrossegada_, target.columna, target.fila);
+  const bool written = ArrossegarIDeixar::IntercanviarAlFitxer(
+      plafo_, fitxerPla_, columnaArrossegada_, filaArrossegada_, target.columna, target.fila);
   if (!written) MessageBoxes::current().Informacio(Missatge(23));
   // 3.3 What is shown is what is on disk, written or not.
   CarregarDades(plafo_.NomFitxerActual);

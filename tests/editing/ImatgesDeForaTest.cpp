@@ -72,7 +72,8 @@ TEST(ImatgesDeFora, OnlyTheFirstDroppedLocalFileCounts) {
       {{}, QString()},
   };
   for (const auto &[urls, expected] : cases)
-    EXPECT_EQ(PrimerFitxer(urls), expected) << (urls.isEmpty() ? "" : urls[0].toString().toStdString());
+    EXPECT_EQ(PrimerFitxer(urls), expected)
+        << (urls.isEmpty() ? "" : urls[0].toString().toStdString());
 }
 
 TEST(ImatgesDeFora, KindsOfDroppedFilesByTheirLastThreeLetters) {
@@ -82,8 +83,7 @@ TEST(ImatgesDeFora, KindsOfDroppedFilesByTheirLastThreeLetters) {
       {"a.jpeg", Tipus::Altre},    {"a.wav", Tipus::So},        {"a.MP3", Tipus::So},
       {"inici.pla", Tipus::Plafo}, {"INICI.PLA", Tipus::Plafo}, {"notes.txt", Tipus::Altre},
   };
-  for (auto [name, tipus] : cases)
-    EXPECT_EQ(TipusDeFitxer(QString::fromUtf8(name)), tipus) << name;
+  for (auto [name, tipus] : cases) EXPECT_EQ(TipusDeFitxer(QString::fromUtf8(name)), tipus) << name;
 }
 
 TEST(ImatgesDeFora, DroppingOnTheEditorFillsItsFields) {
@@ -240,11 +240,11 @@ TEST(CercaImatges, TheArasaacWatchTakesThe500PixelPicture) {
 
 TEST(CercaImatges, TheWebWatchTakesPictureAddressesOnly) {
   const std::pair<const char *, bool> cases[] = {
-      {"https://upload.example.org/gos.png", true},  {"https://x.example.org/a/gos.JPG", true},
-      {"http://x.example.org/gos.jpeg", true},       {"https://x.example.org/gos.bmp", true},
-      {"https://x.example.org/gos.gif", false},      {"un gos petit", false},
-      {"ftp://x.example.org/gos.png", false},        {"file:///tmp/gos.png", false},
-      {"https://localhost/gos.png", false},          {"https://10.1.2.3/gos.png", false},
+      {"https://upload.example.org/gos.png", true}, {"https://x.example.org/a/gos.JPG", true},
+      {"http://x.example.org/gos.jpeg", true},      {"https://x.example.org/gos.bmp", true},
+      {"https://x.example.org/gos.gif", false},     {"un gos petit", false},
+      {"ftp://x.example.org/gos.png", false},       {"file:///tmp/gos.png", false},
+      {"https://localhost/gos.png", false},         {"https://10.1.2.3/gos.png", false},
   };
   for (auto [text, taken] : cases)
     EXPECT_EQ(!CercaImatges::AdrecaImatgeWeb(QString::fromUtf8(text)).isEmpty(), taken) << text;
@@ -278,8 +278,8 @@ TEST(CercaImatges, AddressesOfTheLocalNetworkAreRefused) {
   for (auto [text, allowed] : cases)
     EXPECT_EQ(CercaImatges::AdrecaPermesa(QUrl(QString::fromUtf8(text))), allowed) << text;
   // The tests' own server.
-  EXPECT_TRUE(CercaImatges::AdrecaPermesa(QUrl(QStringLiteral("http://127.0.0.1:8000/x.png")),
-                                          true));
+  EXPECT_TRUE(
+      CercaImatges::AdrecaPermesa(QUrl(QStringLiteral("http://127.0.0.1:8000/x.png")), true));
 }
 
 TEST(CercaImatges, TheSearchPagesCarryTheCaption) {
