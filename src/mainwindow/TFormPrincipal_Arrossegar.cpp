@@ -133,6 +133,7 @@ void TFormPrincipal::MenuPermetEdiciArrossegarIDeixarClick() {
 
 void TFormPrincipal::IniciarArrossegar(int column, int row) {
   // 1.1 A drag left pending (released outside any copy) is forgotten by this press.
+  config_.Rellegir();
   if (config_.Llegir(kArrossegar, kEsticArrossegant, QStringLiteral("NO")) == u"SI") {
     config_.Escriure(kArrossegar, kEsticArrossegant, QStringLiteral("NO"));
     return;

@@ -52,6 +52,8 @@ void HostEdicioPrincipal::Recarregar() {
   form_.CarregarDades(form_.plafo().NomFitxerActual);
 }
 bool HostEdicioPrincipal::Arrossegant() const {
+  // The record may come from another running copy.
+  form_.configuracio().Rellegir();
   return form_.configuracio().Llegir(kArrossegar, QStringLiteral("ESTIC ARROSSEGANT"),
                                      QStringLiteral("NO")) == QLatin1String("SI") &&
          form_.menus().isChecked(QStringLiteral("MenuPermetEdiciArrossegarIDeixar"));

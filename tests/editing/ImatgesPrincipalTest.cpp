@@ -302,3 +302,88 @@ TEST(ImatgesPrincipal, AFailedWebDownloadWritesNothingAndSaysSoOnce) {
   ASSERT_EQ(navegador.pagines.size(), 1);
   EXPECT_EQ(navegador.pagines[0].host(), QStringLiteral("www.google.com"));
 }
+
+TEST(ImatgesPrincipal, ACellDraggedInAnotherCopyFillsTheCellEditorHere) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(f.board));
+  f.form->menus().run(kPermet);
+  const QString gos = png(f.other.path(QStringLiteral("gos.png")));
+  TestSupport::writeBytes(f.other.path(QStringLiteral("gos.wav")), "RIFF gos");
+  {
+    // The other copy publishes its dragged cell in the shared configuration.
+    FitxerConfiguracio other;
+    other.Obrir(f.config.cami());
+    FitxerConfiguracio::Batch batch(other);
+    const std::pair<const char *, QString> record[] = {
+        {"ESTIC ARROSSEGANT", QStringLiteral("SI")},
+        {"PICTURE", gos},
+        {"CAPTION", QStringLiteral("gos")},
+        {"READ", f.other.path(QStringLiteral("gos.wav"))},
+        {"LINK", QStringLiteral("animals.pla")},
+        {"SpecialFunction", QString()},
+        {"Frame cell color", QStringLiteral("255")},
+        {"Font fsBold", QStringLiteral("true")},
+    };
+    for (const auto &[key, value] : record)
+      other.Escriure(QStringLiteral("Arrossegar"), QString::fromLatin1(key), value);
+  }
+  bool opened = false;
+  quanEsMostri<TFormEdicioPlafo>(
+      [&](TFormEdicioPlafo &ed) {
+        EXPECT_EQ(ed.EditCaption->text(), QStringLiteral("gos"));
+        EXPECT_EQ(ed.EditNomFitxer->text(), QStringLiteral("gos.png"));
+        EXPECT_EQ(ed.EditRead->text(), QStringLiteral("gos.wav"));
+        QTest::mouseClick(ed.BitBtnOK, Qt::LeftButton);
+      },
+      &opened);
+  f.form->ObrirEditorCasella(3, 1);
+  ASSERT_TRUE(opened);
+  const TCasella cell = readCell(f.board, 3);
+  EXPECT_EQ(cell.Picture, QStringLiteral("gos.png"));
+  EXPECT_EQ(cell.Read, QStringLiteral("gos.wav"));
+  EXPECT_EQ(cell.Link, QStringLiteral("animals.pla"));
+  EXPECT_TRUE(cell.Font.bold);
+  EXPECT_EQ(TestSupport::readBytes(f.dir.path(QStringLiteral("gos.png"))),
+            TestSupport::readBytes(gos));
+  EXPECT_EQ(TestSupport::readBytes(f.dir.path(QStringLiteral("gos.wav"))), QByteArray("RIFF gos"));
+  // Taken: the record says so on disk, for the other copy.
+  FitxerConfiguracio reader;
+  reader.Obrir(f.config.cami());
+  EXPECT_EQ(reader.Llegir(QStringLiteral("Arrossegar"), QStringLiteral("ESTIC ARROSSEGANT"), {}),
+            QStringLiteral("NO"));
+}
+
+TEST(ImatgesPrincipal, AFileDroppedOverAnEditorFieldFillsTheEditorNotTheField) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(f.board));
+  const QString casa = png(f.other.path(QStringLiteral("casa.png")));
+  TestSupport::writeBytes(f.other.path(QStringLiteral("casa.wav")), "RIFF casa");
+  bool opened = false;
+  quanEsMostri<TFormEdicioPlafo>(
+      [&](TFormEdicioPlafo &ed) {
+        ed.EditCaption->clear();
+        ed.edicio().camps.caption.clear();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(casa)});
+        data.setText(casa);  // file managers offer the path as text too
+        const QPoint at = ed.EditCaption->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(ed.EditCaption, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(ed.EditCaption, &drop);
+        EXPECT_EQ(ed.EditCaption->text(), QStringLiteral("casa"));
+        EXPECT_EQ(ed.EditNomFitxer->text(), QStringLiteral("casa.png"));
+        EXPECT_EQ(ed.EditRead->text(), QStringLiteral("casa.wav"));
+        EXPECT_FALSE(ed.Imatge->pixmap().isNull());
+        QTest::mouseClick(ed.BitBtnOK, Qt::LeftButton);
+      },
+      &opened);
+  f.form->ObrirEditorCasella(1, 2);
+  ASSERT_TRUE(opened);
+  const TCasella cell = readCell(f.board, 5);
+  EXPECT_EQ(cell.Picture, QStringLiteral("casa.png"));
+  EXPECT_EQ(cell.Caption, QStringLiteral("casa"));
+  EXPECT_EQ(cell.Read, QStringLiteral("casa.wav"));
+  EXPECT_TRUE(QFileInfo::exists(f.dir.path(QStringLiteral("casa.png"))));
+}
