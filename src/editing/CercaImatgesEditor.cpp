@@ -58,6 +58,7 @@ void CercaImatgesEditor::Iniciar(Pagina pagina) {
 }
 
 void CercaImatgesEditor::Aturar() {
+  ++generacio_;
   vigilancia_ = Vigilancia::Cap;
   disconnect(connexio_);
   connexio_ = {};
@@ -93,18 +94,24 @@ void CercaImatgesEditor::portaretallsCanviat() {
   if (text.isEmpty() && data->hasImage()) {
     const QImage image = qvariant_cast<QImage>(data->imageData());
     if (image.isNull()) return;
-    tancarNavegador();
-    Tools::EsperarMs(500);
-    Aturar();
+    if (!acabarVigilancia()) return;
     edicio_.camps.nomFitxer.clear();
     emit imatgeCopiada(image);
   }
 }
 
-void CercaImatgesEditor::descarregar(const QUrl &url, bool web) {
+// The watch ends before the wait, so that nothing copied meanwhile starts a second download;
+// false when the editor closed during the wait.
+bool CercaImatgesEditor::acabarVigilancia() {
+  Aturar();
+  const int generacio = generacio_;
   tancarNavegador();
   Tools::EsperarMs(500);
-  Aturar();
+  return generacio == generacio_;
+}
+
+void CercaImatgesEditor::descarregar(const QUrl &url, bool web) {
+  if (!acabarVigilancia()) return;
   web_ = web;
   if (!descarrega_) {
     descarrega_ = new DescarregaImatge(limits, this);

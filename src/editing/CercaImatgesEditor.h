@@ -45,6 +45,7 @@ class CercaImatgesEditor : public QObject {
  private:
   void portaretallsCanviat();
   void tancarNavegador();
+  bool acabarVigilancia();
   void descarregar(const QUrl &url, bool web);
   void descarregada(const DescarregaImatge::Resultat &resultat);
 
@@ -53,4 +54,5 @@ class CercaImatgesEditor : public QObject {
   QMetaObject::Connection connexio_;
   DescarregaImatge *descarrega_ = nullptr;
   bool web_ = false;
+  int generacio_ = 0;  // each end of a watch
 };

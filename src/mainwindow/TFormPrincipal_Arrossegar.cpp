@@ -34,8 +34,9 @@ constexpr int kMissatgeArrossegar = 4;
 // file, not text to type).
 class FiltreDeixar : public QObject {
  public:
-  FiltreDeixar(QObject *parent, std::function<void(const QString &, QPoint)> deixar)
-      : QObject(parent), deixar_(std::move(deixar)) {}
+  FiltreDeixar(QObject *parent, std::function<bool(const QString &)> pren,
+               std::function<void(const QString &, QPoint)> deixar)
+      : QObject(parent), pren_(std::move(pren)), deixar_(std::move(deixar)) {}
 
  protected:
   bool eventFilter(QObject *, QEvent *event) override {
@@ -45,10 +46,9 @@ class FiltreDeixar : public QObject {
     const QMimeData *data = drop->mimeData();
     const QString path =
         data && data->hasUrls() ? ArrossegarIDeixar::PrimerFitxer(data->urls()) : QString();
-    // A folder, or a file of another kind, is not taken: the pointer says so while dragging.
-    if (path.isEmpty() || ArrossegarIDeixar::TipusDeFitxer(path) == ArrossegarIDeixar::Tipus::So ||
-        ArrossegarIDeixar::TipusDeFitxer(path) == ArrossegarIDeixar::Tipus::Altre)
-      return false;
+    // A folder, or a file that would be ignored, is not taken: the pointer says so while
+    // dragging.
+    if (path.isEmpty() || !pren_(path)) return false;
     drop->acceptProposedAction();
     if (t == QEvent::Drop) {
       QWidget *w = qobject_cast<QWidget *>(parent());
@@ -59,6 +59,7 @@ class FiltreDeixar : public QObject {
   }
 
  private:
+  std::function<bool(const QString &)> pren_;
   std::function<void(const QString &, QPoint)> deixar_;
 };
 
@@ -66,8 +67,14 @@ class FiltreDeixar : public QObject {
 
 void TFormPrincipal::crearArrossegar() {
   setAcceptDrops(true);
-  installEventFilter(new FiltreDeixar(
-      this, [this](const QString &path, QPoint global) { DeixarFitxerPrincipal(path, global); }));
+  auto pren = [this](const QString &path) {
+    using T = ArrossegarIDeixar::Tipus;
+    const T tipus = ArrossegarIDeixar::TipusDeFitxer(path);
+    return tipus == T::Plafo || (tipus == T::Imatge && menus_->isChecked(kPermet));
+  };
+  installEventFilter(new FiltreDeixar(this, pren, [this](const QString &path, QPoint global) {
+    DeixarFitxerPrincipal(path, global);
+  }));
 
   menus_->onRun(kPermet, [this] { MenuPermetEdiciArrossegarIDeixarClick(); });
 
