@@ -43,6 +43,15 @@ QString FitxerConfiguracio::Llegir(const QString &section, const QString &key,
   return doc_.value(section, key, fallback);
 }
 
+void FitxerConfiguracio::Rellegir() {
+  if (!open_ || batchDepth_ > 0 || noLlegible_ != RegularFile::Estat::Ok) return;
+  const RegularFile::Lectura in = RegularFile::read(path_);
+  if (!in.ok()) return;
+  IniDocument disk = IniDocument::parse(TextEncoding::decodeUtf8OrWindows1252(in.bytes));
+  for (const Canvi &c : pending_) disk.set(c.section, c.key, c.value);
+  doc_ = std::move(disk);
+}
+
 bool FitxerConfiguracio::Escriure(const QString &section, const QString &key,
                                   const QString &value) {
   if (!open_) return false;

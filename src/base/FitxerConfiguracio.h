@@ -31,6 +31,11 @@ class FitxerConfiguracio {
   const QString &cami() const { return path_; }
 
   QString Llegir(const QString &section, const QString &key, const QString &fallback) const;
+  // Takes the file as another running copy may have left it (the drag record is shared this
+  // way); writes of this copy that have not reached the disk yet stay over it. Nothing changes
+  // when the file cannot be read, or inside a batch.
+  void Rellegir();
+
   // False when the file could not be written; callers normally ignore it.
   bool Escriure(const QString &section, const QString &key, const QString &value);
 

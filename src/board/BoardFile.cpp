@@ -327,6 +327,23 @@ bool EscriureSeccioCasella(FitxerIniPla &f, const QString &path, int number, con
   return written;
 }
 
+bool EscriureSeccionsCaselles(FitxerIniPla &f, const QString &path,
+                              const QList<QPair<int, TCasella>> &cells) {
+  if (!obrirPerCanviar(f, path)) return false;
+  bool written = false;
+  {
+    FitxerIniPla::Batch batch(f);
+    KeyWriter w(f);
+    for (const auto &[number, cell] : cells) {
+      w.cell(number);
+      emitCell(w, cell);
+    }
+    written = batch.commit();
+  }
+  f.TancarFitxerPla();
+  return written;
+}
+
 bool EscriureFontDeTotes(FitxerIniPla &f, const QString &path, const TPlafo &plafo) {
   if (!obrirPerCanviar(f, path)) return false;
   bool written = false;

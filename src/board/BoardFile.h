@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class FitxerIniPla;
@@ -34,6 +36,10 @@ bool EscriurePla(const TPlafo &plafo, FitxerIniPla &file, const QString &path);
 // One cell's section "Cell <number>", every key in the order of the writer.
 bool EscriureSeccioCasella(FitxerIniPla &file, const QString &path, int number,
                            const TCasella &cell);
+// Several cells' sections with one write of the file (two cells swapped are never half
+// written): pairs of cell number and cell.
+bool EscriureSeccionsCaselles(FitxerIniPla &file, const QString &path,
+                              const QList<QPair<int, TCasella>> &cells);
 // The "Grid Font" section and the font keys of every cell of the grid, from the model.
 bool EscriureFontDeTotes(FitxerIniPla &file, const QString &path, const TPlafo &plafo);
 // The bytes `EscriurePla` writes: the byte-order mark, then the sections in the file's order,

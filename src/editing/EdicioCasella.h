@@ -82,6 +82,17 @@ class EdicioCasella {
   // A recording saved at `path`: the cell reads its bare name. Saved beside the board, OK
   // copies nothing; saved elsewhere, OK copies it beside the board like a chosen sound.
   void SoGravat(const QString &path);
+  // Pictures from outside the file dialog (EdicioCasella_Imatges.cpp). A file dropped on the
+  // window: a picture fills the picture fields (the window shows it), a sound the text to
+  // read, anything else becomes "<EXECUTAR path>".
+  enum class Deixat { Imatge, So, Executar };
+  Deixat DeixarFitxer(const QString &path);
+  // A picture the search downloaded into the board folder under `bareName`: it is the cell's
+  // picture and is not copied again on OK.
+  void ImatgeBaixada(const QString &bareName);
+  QString CarpetaDelPlafo() const { return host_.DirectoriActual(); }
+  // The question asked before `name` is replaced, in the interface language.
+  QString TextSubstituir(const QString &name) const { return preguntaSubstituir(name); }
 
   enum class Resultat {
     Acceptat,  // written and reloaded: the window closes

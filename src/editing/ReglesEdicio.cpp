@@ -1,6 +1,7 @@
 #include "editing/ReglesEdicio.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "base/Tools.h"
 #include "board/FileNames.h"
@@ -56,6 +57,13 @@ QString NomFitxerSegur(const QString &name) {
   qsizetype start = 0;
   while (start < out.size() && (out[start] == u'.' || out[start].isSpace())) ++start;
   out = out.mid(start).trimmed();
+  // Windows keeps these names for devices, whatever the extension: a board carried there
+  // could not hold the file.
+  const qsizetype dot = out.indexOf(u'.');
+  const QString stem = Tools::MajusculesAscii(out.left(dot < 0 ? out.size() : dot).trimmed());
+  static const QRegularExpression kDispositiu(
+      QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"));
+  if (kDispositiu.match(stem).hasMatch()) out.insert(dot < 0 ? out.size() : dot, u'_');
   // Cut on a character boundary so the name stays valid UTF-8.
   while (out.toUtf8().size() > kMaxBytes) {
     out.chop(1);

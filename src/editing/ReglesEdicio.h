@@ -19,7 +19,8 @@ QString AmbExtensioPla(const QString &link);
 bool EsVinculat(const QString &name);
 
 // A name that cannot leave the board's folder: no folder separators or drive colon, no
-// control characters, no "..", no leading dot or blank, at most kMaxBytes bytes of UTF-8.
+// control characters, no "..", no leading dot or blank, no device name of Windows ("con",
+// "aux", "lpt1", ...: an underscore follows it), at most kMaxBytes bytes of UTF-8.
 // Empty when nothing usable is left.
 constexpr int kMaxBytes = 200;
 QString NomFitxerSegur(const QString &name);

@@ -67,6 +67,7 @@ TFormEdicioPlafo::TFormEdicioPlafo(HostEdicio &host, const QString &directoriPro
   setWindowTitle(QStringLiteral("Edició d'un Plafó"));
   setModal(true);
   crearControls();
+  crearCercaImatges();
   // The on-screen keyboard is an outside program; without it the button would do nothing.
   ButtonTeclat->setVisible(
       QFileInfo(directoriPrograma_ + QStringLiteral("KeyboardVostrimal.exe")).isExecutable());
@@ -129,8 +130,6 @@ void TFormEdicioPlafo::crearControls() {
   BitBtnArasaac = boto(QStringLiteral("&Arasaac..."), "BitBtnArasaac", this);
   BitBtnWeb = boto(QStringLiteral("&Google..."), "BitBtnWeb", this);
   BitBtnGlobalSymbols = boto(QStringLiteral("&Globalsymbols..."), "BitBtnGlobalSymbols", this);
-  // Picture search pages and sound recording belong to parts of their own, not built yet.
-  for (QPushButton *b : {BitBtnArasaac, BitBtnWeb, BitBtnGlobalSymbols}) b->setEnabled(false);
   SpeedButtonGravar = new QToolButton(this);
   SpeedButtonGravar->setObjectName(QStringLiteral("SpeedButtonGravar"));
   SpeedButtonGravar->setText(QStringLiteral("●"));
@@ -283,6 +282,7 @@ void TFormEdicioPlafo::amagarLlista() {
 }
 
 bool TFormEdicioPlafo::eventFilter(QObject *watched, QEvent *event) {
+  if (filtreDeixar(watched, event)) return true;
   if (watched == EditSpecialFunction && event->type() == QEvent::MouseButtonPress) {
     const QRect field = EditSpecialFunction->geometry();
     const int top = EditSpecialFunction->mapTo(this, QPoint(0, field.height())).y();

@@ -9,6 +9,7 @@
 #include "editing/EdicioCasella.h"
 
 class GravadorSo;
+class CercaImatgesEditor;
 class QCheckBox;
 class QHBoxLayout;
 class QProgressBar;
@@ -65,9 +66,18 @@ class TFormEdicioPlafo : public QDialog {
   QToolButton *SpeedButtonGravar = nullptr;
   QToolButton *SpeedButtonParar = nullptr;
 
+  // Pictures from outside the file dialog (TFormEdicioPlafo_Imatges.cpp): files dropped on the
+  // window, and the picture search behind the three search buttons.
+  CercaImatgesEditor &cercaImatges() { return *cerca_; }
+  // The first file of a drop onto the window.
+  void DeixarFitxer(const QString &path);
+
  protected:
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
  private:
   void crearControls();
@@ -83,6 +93,11 @@ class TFormEdicioPlafo : public QDialog {
   void ButtonTeclatClick();
   void ListBoxFuncioEspecialClick(int index);
   void EditSpecialFunctionChange(const QString &text);
+
+  void crearCercaImatges();
+  // File drops over the fields belong to the window, not to the fields' text.
+  bool filtreDeixar(QObject *watched, QEvent *event);
+  CercaImatgesEditor *cerca_ = nullptr;
 
   EdicioCasella edicio_;
   HostEdicio &host_;

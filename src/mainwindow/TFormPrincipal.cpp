@@ -104,6 +104,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   crearEscaneig();
   crearModesRatoli();
   crearEdicio();
+  crearArrossegar();
   crearPrediccio();
   crearExportacions();
   crearJoc();

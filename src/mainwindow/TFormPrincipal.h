@@ -402,6 +402,19 @@ class TFormPrincipal : public QMainWindow {
   void MenuCanviarLaFontClick();
   void MenuPermetAfegirIilesIOColumnesClick();
   void DesarIRecarregar();
+  // TFormPrincipal_Arrossegar.cpp: files dropped on the window, cells dragged onto cells.
+  void crearArrossegar();
+  void MenuPermetEdiciArrossegarIDeixarClick();
+  void DeixarFitxerPrincipal(const QString &path, QPoint global);
+  void IniciarArrossegar(int column, int row);
+  void AcabarArrossegar(QPoint global);
+  // The cell under a screen point for drops and drags (none over the message bar or the
+  // button bar).
+  ModesRatoli::Casella casellaDelPlafo(QPoint global) const;
+  bool esticArrossegant_ = false;
+  int columnaArrossegada_ = 0;
+  int filaArrossegada_ = 0;
+
   // TFormPrincipal_Prediccio.cpp
   void crearPrediccio();
   void MenuUtilitzarPredictorDeParaulesClick();

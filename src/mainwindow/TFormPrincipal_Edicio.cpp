@@ -11,6 +11,7 @@
 #include "base/FitxerConfiguracio.h"
 #include "board/BoardFile.h"
 #include "display/FontCasella.h"
+#include "editing/CercaImatgesEditor.h"
 #include "editing/ComandesGraella.h"
 #include "editing/FontDialeg.h"
 #include "editing/PlafoNou.h"
@@ -51,6 +52,8 @@ void HostEdicioPrincipal::Recarregar() {
   form_.CarregarDades(form_.plafo().NomFitxerActual);
 }
 bool HostEdicioPrincipal::Arrossegant() const {
+  // The record may come from another running copy.
+  form_.configuracio().Rellegir();
   return form_.configuracio().Llegir(kArrossegar, QStringLiteral("ESTIC ARROSSEGANT"),
                                      QStringLiteral("NO")) == QLatin1String("SI") &&
          form_.menus().isChecked(QStringLiteral("MenuPermetEdiciArrossegarIDeixar"));
@@ -102,6 +105,8 @@ TFormEdicioPlafo &TFormPrincipal::formEdicio() {
       if (!FormKeyCombination || FormKeyCombination->exec() != QDialog::Accepted) return QString();
       return FormKeyCombination->Resultat();
     };
+    // The picture search closes the browser window with Alt+F4 through XTest.
+    formEdicio_->cercaImatges().finestres = finestresExternes_.get();
   }
   return *formEdicio_;
 }

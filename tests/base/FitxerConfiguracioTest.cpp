@@ -192,6 +192,30 @@ TEST(FitxerConfiguracio, TwoCopiesKeepEachOthersKeys) {
   EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
 }
 
+// The drag record: one copy publishes a dragged cell, another copy's cell editor takes it.
+TEST(FitxerConfiguracio, AnotherCopysWritesAreSeenAfterReadingAgain) {
+  TempFolder dir;
+  const QString path = dir.path(QStringLiteral("vostrimal.ini"));
+  FitxerConfiguracio dragging;
+  FitxerConfiguracio editing;
+  dragging.Obrir(path);
+  editing.Obrir(path);
+  ASSERT_TRUE(editing.Escriure(kVostrimal, u("BEEP"), u("NO")));
+  ASSERT_TRUE(dragging.Escriure(u("Arrossegar"), u("ESTIC ARROSSEGANT"), u("SI")));
+  EXPECT_EQ(editing.Llegir(u("Arrossegar"), u("ESTIC ARROSSEGANT"), u("NO")), u("NO"));
+  editing.Rellegir();
+  EXPECT_EQ(editing.Llegir(u("Arrossegar"), u("ESTIC ARROSSEGANT"), u("NO")), u("SI"));
+  EXPECT_EQ(editing.Llegir(kVostrimal, u("BEEP"), {}), u("NO"));
+  // Taken: the dragging copy sees it once it reads again.
+  ASSERT_TRUE(editing.Escriure(u("Arrossegar"), u("ESTIC ARROSSEGANT"), u("NO")));
+  dragging.Rellegir();
+  EXPECT_EQ(dragging.Llegir(u("Arrossegar"), u("ESTIC ARROSSEGANT"), {}), u("NO"));
+  // A file gone meanwhile leaves what was known.
+  QFile::remove(path);
+  dragging.Rellegir();
+  EXPECT_EQ(dragging.Llegir(u("Arrossegar"), u("ESTIC ARROSSEGANT"), {}), u("NO"));
+}
+
 // A configuration that exists but cannot be read (write-only, a FIFO, above 64 MB) is never
 // written over; the program runs on defaults and can say why.
 TEST(FitxerConfiguracio, AnUnreadableConfigurationIsNeverWrittenOver) {

@@ -73,6 +73,13 @@ TEST(ReglesEdicio, CaptionsBecomeNamesThatStayInTheBoardFolder) {
       {"línia|dos", "línia|dos"},
       {"gos\r\ngat\t", "gosgat"},
       {"", ""},
+      {"con", "con_"},
+      {"CON.png", "CON_.png"},
+      {"nul.tar.gz", "nul_.tar.gz"},
+      {"com9", "com9_"},
+      {"com0", "com0"},
+      {"consola", "consola"},
+      {"\xF0\x9F\x90\xB6 gos", "\xF0\x9F\x90\xB6 gos"},
   };
   TestSupport::TempFolder dir;
   const QString folder = QFileInfo(dir.path()).canonicalFilePath();
