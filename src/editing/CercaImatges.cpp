@@ -62,7 +62,8 @@ QUrl siPermesa(const QString &text, bool xarxaLocal) {
 bool AdrecaPermesa(const QUrl &url, bool xarxaLocal) {
   if (!url.isValid() || url.isRelative()) return false;
   const QString scheme = url.scheme().toLower();
-  if (scheme != u"http" && scheme != u"https") return false;
+  // Pictures come over HTTPS only; the tests' own server on this machine speaks plain HTTP.
+  if (scheme != u"https" && !(xarxaLocal && scheme == u"http")) return false;
   const QString host = url.host().toLower();
   if (host.isEmpty()) return false;
   if (!url.userInfo().isEmpty()) return false;

@@ -241,7 +241,8 @@ TEST(CercaImatges, TheArasaacWatchTakesThe500PixelPicture) {
 TEST(CercaImatges, TheWebWatchTakesPictureAddressesOnly) {
   const std::pair<const char *, bool> cases[] = {
       {"https://upload.example.org/gos.png", true}, {"https://x.example.org/a/gos.JPG", true},
-      {"http://x.example.org/gos.jpeg", true},      {"https://x.example.org/gos.bmp", true},
+      {"https://x.example.org/gos.jpeg", true},     {"https://x.example.org/gos.bmp", true},
+      {"http://x.example.org/gos.png", false},
       {"https://x.example.org/gos.gif", false},     {"un gos petit", false},
       {"ftp://x.example.org/gos.png", false},       {"file:///tmp/gos.png", false},
       {"https://localhost/gos.png", false},         {"https://10.1.2.3/gos.png", false},
