@@ -16,7 +16,7 @@ QUrl PaginaWeb(const QString &caption);
 // The home page of the Global Symbols library.
 QUrl PaginaGlobalSymbols();
 
-// Addresses the editor may download from: http or https, a host name, and not a host of the
+// Addresses the editor may download from: https (http only for the tests' server), a host name, and not a host of the
 // local network (loopback, private, link-local or unique-local addresses, "localhost" and
 // ".local" names), unless `xarxaLocal` (the tests' own server).
 bool AdrecaPermesa(const QUrl &url, bool xarxaLocal = false);
