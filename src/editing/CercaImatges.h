@@ -16,9 +16,9 @@ QUrl PaginaWeb(const QString &caption);
 // The home page of the Global Symbols library.
 QUrl PaginaGlobalSymbols();
 
-// Addresses the editor may download from: https (http only for the tests' server), a host name, and not a host of the
-// local network (loopback, private, link-local or unique-local addresses, "localhost" and
-// ".local" names), unless `xarxaLocal` (the tests' own server).
+// Addresses the editor may download from: https, a host name, and not a host of the local
+// network (loopback, private, link-local or unique-local addresses, "localhost" and ".local"
+// names), unless `xarxaLocal` (the tests' own server, which also speaks plain http).
 bool AdrecaPermesa(const QUrl &url, bool xarxaLocal = false);
 
 // With the ARASAAC watch: a copied address ending in ".png" (any case) becomes the address of
