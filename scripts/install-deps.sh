@@ -27,6 +27,8 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # the standard PostScript fonts libwmf draws metafile text with
   fonts-urw-base35
+  # tests: a gaze program's message written to the clipboard
+  xclip
 )
 
 missing=()
