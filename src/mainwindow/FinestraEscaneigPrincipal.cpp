@@ -201,6 +201,7 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
   // inputs and the switch and key hooks belong to parts that are not built yet.
 
   if (t.defaultCursor) form_.PanelVostrimal->setCursorImatges(std::nullopt);
+  if (t.stopLevelInput || t.stopStereoInput) form_.EntradesDeSo(t);
   if (t.hidePanelLinea) form_.PanelLinea->hide();
   if (t.removeHooks) form_.TreureHooks();
   if (t.enableEdits) {
@@ -210,6 +211,7 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
 
   if (t.switchOffDragDrop) desactivar("MenuPermetEdiciArrossegarIDeixar");
   if (t.scanCursor) form_.PanelVostrimal->setCursorImatges(cursorPunt());
+  if (t.startLevelInput || t.startStereoInput) form_.EntradesDeSo(t);
   if (t.showPanelLinea) form_.PanelLinea->show();
   if (t.disableEdits) {
     form_.TextDecimesScan->setEnabled(false);

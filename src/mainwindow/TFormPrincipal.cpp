@@ -96,6 +96,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
           [this](const QString &read) { parla_->ReproduirOLlegir(read); });
   crearEscaneig();
   crearModesRatoli();
+  crearSoIMirada();
   crearEdicio();
   crearPrediccio();
   crearExportacions();

@@ -22,6 +22,14 @@ class MessageBoxes {
     return PreguntaSiNo(text);
   }
 
+  // A box with a caption of its own: warning icon, or the error icon when `error`, one OK
+  // button (the sound input's failures).
+  virtual void AvisAmbTitol(const QString &titol, const QString &text, bool error) {
+    (void)titol;
+    (void)error;
+    Informacio(text);
+  }
+
   static MessageBoxes &current();
   // Installs `boxes` (not owned); nullptr restores the standard-error backend.
   static void install(MessageBoxes *boxes);

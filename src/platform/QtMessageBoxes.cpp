@@ -43,3 +43,9 @@ MessageBoxes::Answer QtMessageBoxes::PreguntaSubstituir(const QString &text, boo
       return Answer::No;
   }
 }
+
+void QtMessageBoxes::AvisAmbTitol(const QString &titol, const QString &text, bool error) {
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Warning, titol, text,
+                  QMessageBox::Ok, parentWindow());
+  box.exec();
+}

@@ -9,4 +9,5 @@ class QtMessageBoxes final : public MessageBoxes {
   void Simple(const QString &text) override;
   Answer PreguntaSiNo(const QString &text) override;
   Answer PreguntaSubstituir(const QString &text, bool ambCancel) override;
+  void AvisAmbTitol(const QString &titol, const QString &text, bool error) override;
 };
