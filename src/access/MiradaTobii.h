@@ -40,8 +40,8 @@ struct Entrada {
 ModesRatoli::Casella CasellaA(QPoint punt, const Entrada &in);
 
 struct Resultat {
-  ModesRatoli::Accions accions;         // frames restored and highlighted, the reading
-  std::optional<QPoint> moureRatoliA;   // the magnet: a frame's centre, panel coordinates
+  ModesRatoli::Accions accions;        // frames restored and highlighted, the reading
+  std::optional<QPoint> moureRatoliA;  // the magnet: a frame's centre, panel coordinates
 };
 
 // VostrimalTobiiMove: the highlight follows a gaze point. `modes` holds the shared record.

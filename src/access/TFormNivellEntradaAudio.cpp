@@ -72,7 +72,7 @@ void TFormNivellEntradaAudio::paintEvent(QPaintEvent *) {
   if (senseEntrada_) {
     p.drawText(rect().adjusted(marge, marge, -marge, -marge), Qt::AlignCenter | Qt::TextWordWrap,
                EntradaDeSo::MissatgeNoObert(estereo_ ? EntradaDeSo::Tipus::Estereo
-                                                                   : EntradaDeSo::Tipus::Nivell));
+                                                     : EntradaDeSo::Tipus::Nivell));
     return;
   }
   const int canals = estereo_ ? 2 : 1;
@@ -84,9 +84,7 @@ void TFormNivellEntradaAudio::paintEvent(QPaintEvent *) {
   for (int c = 0; c < canals; ++c) {
     const QRect barra(marge, marge + c * (alt + marge), ample, alt);
     p.fillRect(barra, QColor(40, 40, 40));
-    const auto amplada = [&](int nivell) {
-      return ample * std::clamp(nivell, 0, kMaxim) / kMaxim;
-    };
+    const auto amplada = [&](int nivell) { return ample * std::clamp(nivell, 0, kMaxim) / kMaxim; };
     // Green while the sound stays at or under the threshold, red once it would press.
     const int n = nivells[c];
     const QColor color = n > llindar ? QColor(220, 40, 40) : QColor(40, 180, 60);

@@ -376,6 +376,8 @@ class TFormPrincipal : public QMainWindow {
 
   // TFormPrincipal_SoSwitch.cpp
   void crearSoIMirada();
+  // Opens the switch's input; when it cannot be opened, says so once scanning's switch is done.
+  void ObrirEntradaDeSo(EntradaDeSo::Tipus tipus);
   void MenuTobi4CClick();
   void PortaretallsCanviat();
   EntradaDeSo *entradaDeSo_ = nullptr;

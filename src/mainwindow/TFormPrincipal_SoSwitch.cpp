@@ -52,13 +52,16 @@ void TFormPrincipal::crearSoIMirada() {
   entradaDeSo_ = new EntradaDeSo([] { return AudioInput::create(); }, this);
   MenuRegistry &m = *menus_;
 
-  // The two sound options exclude each other. Checking one does not open its input: scanning
-  // does. Their own keys are written by the items themselves.
+  // The two sound options exclude each other; their own keys are written by the items
+  // themselves. Scanning opens the inputs when it starts; an option checked while scanning
+  // already runs opens its input too: start-up starts scanning before it reads these options,
+  // and a user whose only switch is a sound could not restart scanning to get it.
   m.onRun(kSo, [this] {
     if (menus_->isChecked(kSo)) {
       config_.Escriure(kClic, kActivarPerSoDirigit, kNo);
       entradaDeSo_->Tancar(EntradaDeSo::Tipus::Estereo);
       menus_->setChecked(kSoEstereo, false);
+      if (escaneig_->actiu()) ObrirEntradaDeSo(EntradaDeSo::Tipus::Nivell);
     } else {
       entradaDeSo_->Tancar(EntradaDeSo::Tipus::Nivell);
     }
@@ -68,6 +71,8 @@ void TFormPrincipal::crearSoIMirada() {
       entradaDeSo_->Tancar(EntradaDeSo::Tipus::Nivell);
       config_.Escriure(kClic, kActivarPerSo, kNo);
       menus_->setChecked(kSo, false);
+      if (escaneig_->actiu() && menus_->isChecked(kEscaneigDirigit) && hiHaSo_)
+        ObrirEntradaDeSo(EntradaDeSo::Tipus::Estereo);
     } else {
       entradaDeSo_->Tancar(EntradaDeSo::Tipus::Estereo);
     }
@@ -121,9 +126,13 @@ void TFormPrincipal::EntradesDeSo(const ScanToggle &t) {
   // Without a sound output at start-up the stereo input was never prepared.
   else if (t.startStereoInput && hiHaSo_)
     tipus = T::Estereo;
-  if (!tipus || entradaDeSo_->Obrir(*tipus)) return;
-  // After the switch has finished: the box must not hold scanning's toggle half done.
-  QTimer::singleShot(0, this, [t = *tipus] {
+  if (tipus) ObrirEntradaDeSo(*tipus);
+}
+
+void TFormPrincipal::ObrirEntradaDeSo(EntradaDeSo::Tipus tipus) {
+  if (entradaDeSo_->Obrir(tipus)) return;
+  // After the caller has finished: the box must not hold scanning's toggle half done.
+  QTimer::singleShot(0, this, [t = tipus] {
     MessageBoxes::current().AvisAmbTitol(EntradaDeSo::TitolNoObert(t),
                                          EntradaDeSo::MissatgeNoObert(t),
                                          t == EntradaDeSo::Tipus::Estereo);
@@ -136,8 +145,8 @@ void TFormPrincipal::MenuTobi4CClick() {
   const bool on = menus_->isChecked(kTobi4C);
   if (on && !portaretalls_) {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-      portaretalls_ = connect(clipboard, &QClipboard::dataChanged, this,
-                              [this] { PortaretallsCanviat(); });
+      portaretalls_ =
+          connect(clipboard, &QClipboard::dataChanged, this, [this] { PortaretallsCanviat(); });
   } else if (!on && portaretalls_) {
     disconnect(portaretalls_);
     portaretalls_ = {};
@@ -155,7 +164,9 @@ void TFormPrincipal::VostrimalTobiiMove(int x, int y) {
   MiradaTobii::Entrada in;
   in.columnes = plafo_.Columns;
   in.files = plafo_.Rows;
-  in.marc = [this](int c, int r) { return PanelVostrimal->layout().casella(c, r).marc.rect.qrect(); };
+  in.marc = [this](int c, int r) {
+    return PanelVostrimal->layout().casella(c, r).marc.rect.qrect();
+  };
   in.imant = menus_->isChecked(QStringLiteral("MenuImantarCursorALaCasella"));
   in.escaneig = escaneig_->actiu();
   in.llegir = menus_->isChecked(QStringLiteral("MenuLlegirFitxaOnEsTrobaElMouse"));

@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -60,8 +60,8 @@ class ScriptedInput final : public AudioInput {
   Callback callback_;
 };
 
-constexpr int16_t kClap = 20000;   // level 78
-constexpr int16_t kQuiet = 7680;   // level 30, the threshold itself
+constexpr int16_t kClap = 20000;  // level 78
+constexpr int16_t kQuiet = 7680;  // level 30, the threshold itself
 
 struct Fixture {
   Fixture() : entrada([this] { return std::unique_ptr<AudioInput>(owned.release()); }) {}
@@ -207,8 +207,8 @@ void writeWav(const QString &path, const std::vector<int16_t> &samples, int rate
   out.writeRawData("RIFF", 4);
   out << quint32(36 + data);
   out.writeRawData("WAVEfmt ", 8);
-  out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
-      << quint16(2) << quint16(16);
+  out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+      << quint16(16);
   out.writeRawData("data", 4);
   out << data;
   for (int16_t s : samples) out << qint16(s);

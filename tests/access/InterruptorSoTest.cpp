@@ -112,7 +112,8 @@ TEST(InterruptorSoTest, StereoSwitchChoosesOnTheLeftAndStepsOnTheRight) {
       {"held until both are quiet",
        {{0, 11}, {40, 0}, {0, 40}, {10, 10}, {40, 0}},
        {2, 0, 0, 0, 1}},
-      {"one channel still sounding holds the switch", {{11, 0}, {0, 11}, {0, 0}, {0, 11}},
+      {"one channel still sounding holds the switch",
+       {{11, 0}, {0, 11}, {0, 0}, {0, 11}},
        {1, 0, 0, 2}},
   };
   for (const Case &c : cases) {

@@ -63,12 +63,11 @@ TEST(MiradaTobiiTest, TheFrameHoldsOnlyPointsStrictlyInside) {
     ModesRatoli::Casella c;
   };
   const std::vector<Case> cases = {
-      {{50, 50}, {1, 1}},  {{150, 150}, {2, 2}}, {{10, 50}, {}},      {{11, 21}, {1, 1}},
-      {{110, 50}, {}},     {{111, 50}, {2, 1}},  {{50, 20}, {}},      {{50, 100}, {}},
-      {{309, 179}, {3, 2}}, {{310, 50}, {}},     {{-5, -5}, {}},      {{5000, 50}, {}},
+      {{50, 50}, {1, 1}},   {{150, 150}, {2, 2}}, {{10, 50}, {}}, {{11, 21}, {1, 1}},
+      {{110, 50}, {}},      {{111, 50}, {2, 1}},  {{50, 20}, {}}, {{50, 100}, {}},
+      {{309, 179}, {3, 2}}, {{310, 50}, {}},      {{-5, -5}, {}}, {{5000, 50}, {}},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(CasellaA(c.p, in), c.c) << c.p.x() << "," << c.p.y();
+  for (const Case &c : cases) EXPECT_EQ(CasellaA(c.p, in), c.c) << c.p.x() << "," << c.p.y();
 }
 
 TEST(MiradaTobiiTest, TheHighlightFollowsTheGaze) {

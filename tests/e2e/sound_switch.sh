@@ -9,8 +9,11 @@ cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
 board="$E2E_TMP/boards/inici.pla"
 export VOSTRIMAL_HOME=$E2E_TMP/home
 mkdir -p "$VOSTRIMAL_HOME"
+# The step in tenths of a second, then more keys of the main section.
 ini() {
-  printf '%s\r\n' '[vostrimal]' "Dècimes de segon que dura el pas d'escaneig=50" \
+  local step=$1
+  shift
+  printf '%s\r\n' '[vostrimal]' "Dècimes de segon que dura el pas d'escaneig=$step" \
     'MenuDesarArxiuTextLoEscrit.Checked=SI' "$@" '' '[Clic]' 'Activar per so=SÍ' '' \
     '[tts]' 'Numero sintetitzador=0' >"$VOSTRIMAL_HOME/vostrimal.ini"
 }
@@ -45,7 +48,7 @@ start_x
 # Scanning starts with F6 at t = 0 and the input opens with it: the steps come at 5 s (button
 # bar), 10 s (row 1) and, once the row is chosen, 15 s (its first cell); the claps fall in the
 # middle of those two steps.
-ini
+ini 50
 write_wav "$E2E_TMP/mic.wav" 24 12.5 17.5
 export VOSTRIMAL_AUDIO_SOURCE=$E2E_TMP/mic.wav
 start_vostrimal "$board"
@@ -75,7 +78,7 @@ echo "message log: $message"
   fail "the message is '$message', not 'Jo'"
 
 # --- No microphone: the message once, and scanning goes on -------------------------------------
-ini 'Escaneig automàtic=SÍ' "Dècimes de segon que dura el pas d'escaneig=3"
+ini 3 'Escaneig automàtic=SÍ'
 export VOSTRIMAL_AUDIO_SOURCE=$E2E_TMP/no-such-microphone.wav
 start_vostrimal "$board"
 title='Control del valor màxim detectat en el micròfon'
@@ -83,10 +86,12 @@ box=$(wait_window "$title" 60) || fail "no message said the microphone could not
 echo "message box: $(screenshot sound_switch_no_microphone)"
 press_until_gone "$box" Return
 window=$(wait_window 'inici.pla - VOSTRIMAL' 30) || fail "the main window is gone"
-p1=$(pointer)
-sleep 2
-p2=$(pointer)
-[ "$p1" != "$p2" ] || fail "scanning stopped with the microphone (pointer stays at $p1)"
+declare -A places=()
+for _ in $(seq 8); do
+  places[$(pointer)]=1
+  sleep 0.25
+done
+[ "${#places[@]}" -ge 2 ] || fail "scanning stopped with the microphone (pointer stays at ${!places[*]})"
 ! xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || fail "the message came twice"
 quit_program "$window" 60
 echo "1 passed, 0 failed"
