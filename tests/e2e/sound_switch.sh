@@ -36,6 +36,25 @@ with wave.open(path, "wb") as w:
 PY
 }
 
+# Stereo: silence, then 150 ms tones on the channel given before each second ("l" or "r").
+write_stereo_wav() {
+  python3 - "$@" <<'PY'
+import math, struct, sys, wave
+path, length, claps = sys.argv[1], float(sys.argv[2]), sys.argv[3:]
+rate = 11025
+frames = [[0, 0] for _ in range(int(length * rate))]
+for clap in claps:
+    channel, start = (0 if clap[0] == "l" else 1), float(clap[1:])
+    for i in range(int(0.15 * rate)):
+        frames[int(start * rate) + i][channel] = int(22000 * math.sin(2 * math.pi * 1000 * i / rate))
+with wave.open(path, "wb") as w:
+    w.setnchannels(2)
+    w.setsampwidth(2)
+    w.setframerate(rate)
+    w.writeframes(b"".join(struct.pack("<hh", *f) for f in frames))
+PY
+}
+
 pointer() {
   local X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell 2>/dev/null)"
@@ -76,6 +95,30 @@ message=$(tail -n 1 "$log" | tr -d '\r')
 echo "message log: $message"
 [ "$(echo "$message" | tr -d ' ' | tr '[:upper:]' '[:lower:]')" = "jo" ] ||
   fail "the message is '$message', not 'Jo'"
+
+# --- Directed scanning with the stereo switch: the right channel steps, the left chooses -------
+# F7 starts directed scanning on the button bar and opens the stereo input; a right clap steps
+# to row 1, a left clap chooses it (the step then goes to its first cell), a left clap chooses
+# "Jo".
+printf '%s\r\n' '[vostrimal]' 'MenuDesarArxiuTextLoEscrit.Checked=SI' '' '[Clic]' \
+  'Activar per so escaneig dirigit=SI' '' '[tts]' 'Numero sintetitzador=0' \
+  >"$VOSTRIMAL_HOME/vostrimal.ini"
+rm -f "$VOSTRIMAL_HOME/Escritos_Brisol.txt"
+write_stereo_wav "$E2E_TMP/stereo.wav" 6 r1.5 l3.0 l4.5
+export VOSTRIMAL_AUDIO_SOURCE=$E2E_TMP/stereo.wav
+start_vostrimal "$board"
+window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
+wait_splash_gone
+sleep 1
+xdotool windowfocus --sync "$window" key F7 2>/dev/null || xdotool key F7
+sleep 3.8
+echo "directed, row chosen: $(screenshot sound_switch_stereo_row) (pointer $(pointer))"
+sleep 2.5
+quit_program "$window" 60
+message=$(tail -n 1 "$VOSTRIMAL_HOME/Escritos_Brisol.txt" 2>/dev/null | tr -d '\r')
+echo "message log: $message"
+[ "$(echo "$message" | tr -d ' ' | tr '[:upper:]' '[:lower:]')" = "jo" ] ||
+  fail "the stereo switch wrote '$message', not 'Jo'"
 
 # --- No microphone: the message once, and scanning goes on -------------------------------------
 ini 3 'Escaneig automàtic=SÍ'
