@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <cmath>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "access/EntradaDeSo.h"
+#include "access/TFormNivellEntradaAudio.h"
 #include "platform/audio/AudioInput.h"
 #include "platform/audio/WavFileAudioInput.h"
 
@@ -198,6 +200,40 @@ TEST(EntradaDeSoTest, ADeviceThatStopsDeliveringIsClosedOnce) {
 }
 
 // A 16-bit mono RIFF WAVE file.
+TEST(EntradaDeSoTest, TheInputLevelWindowShowsWhatIsHeard) {
+  Fixture f;
+  EntradaDeSo::Tipus tipus = EntradaDeSo::Tipus::Estereo;
+  TFormNivellEntradaAudio window(f.entrada, [&] { return tipus; });
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Nivell d'entrada d'audio"));
+  window.show();
+  ASSERT_EQ(f.input->starts.size(), 1u);
+  EXPECT_EQ(f.input->starts[0].first.channels, 2);
+  f.input->push(0, kClap);
+  // Stereo levels are taken from 127: silence reads 1, the clap 79.
+  for (int i = 0; i < 40 && !(window.nivells() == InterruptorSo::Nivells{1, 79}); ++i)
+    QTest::qWait(50);
+  EXPECT_EQ(window.nivells(), (InterruptorSo::Nivells{1, 79}));
+  f.input->push(0, 0);
+  // The peak stays in sight a while after the clap.
+  QTest::qWait(120);
+  EXPECT_EQ(window.nivells(), (InterruptorSo::Nivells{1, 1}));
+  EXPECT_EQ(window.pics(1), 79);
+  if (const char *dir = std::getenv("VOSTRIMAL_SHOTS")) {
+    f.input->push(kQuiet, kClap);
+    QTest::qWait(120);
+    window.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/nivell_entrada.png"));
+  }
+  window.hide();
+  EXPECT_FALSE(f.input->running());
+
+  // No device: the window says so instead of a level.
+  f.input->refuse = true;
+  tipus = EntradaDeSo::Tipus::Nivell;
+  window.show();
+  EXPECT_TRUE(window.senseEntrada());
+  window.hide();
+}
+
 void writeWav(const QString &path, const std::vector<int16_t> &samples, int rate) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
