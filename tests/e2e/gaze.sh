@@ -2,7 +2,9 @@
 # A gaze program on Linux: it writes "##tobiimorvek##x;y" to the clipboard, in the board's own
 # coordinates. With "Tobi 4C" switched on (its key, Ctrl+Shift+T, since the item is hidden)
 # each message frames the cell under that point as the scanning highlight; a message that is
-# not a gaze point, or points between cells, leaves the highlight where it is.
+# not a gaze point, or points between cells, leaves the highlight where it is. A gaze-pointer
+# program's window ("... Non-commercial ...") open at start-up brings the "Gaze" button, which
+# brings that window to the front, centred on the screen.
 source "$VOSTRIMAL_E2E_LIB"
 cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
 board="$E2E_TMP/boards/inici.pla"
@@ -11,10 +13,37 @@ mkdir -p "$VOSTRIMAL_HOME"
 printf '%s\r\n' '[tts]' 'Numero sintetitzador=0' >"$VOSTRIMAL_HOME/vostrimal.ini"
 
 start_x
+"$VOSTRIMAL_BIN/vostrimal-test-receptor" "$E2E_TMP/received.txt" 'Gaze pointer - Non-commercial use' \
+  >/dev/null 2>&1 &
+gazer_pid=$!
+E2E_PIDS+=($gazer_pid)
+gazer=$(wait_window 'Non-commercial' 30) || fail "the gaze-pointer stand-in did not appear"
+xdotool windowmove --sync "$gazer" 0 0 2>/dev/null || true
 start_vostrimal "$board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
 wait_splash_gone
 sleep 1
+
+# --- The "Gaze" button: the tenth of the bar (buttons 60 pixels apart, the first 31 in) ---------
+geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+read -r wx wy _ _ < <(geometry "$window")
+xdotool mousemove $((wx + 31 + 9 * 60)) $((wy + 51)) click 1
+sleep 1
+echo "gaze button: $(screenshot gaze_button)"
+read -r gx gy gw gh < <(geometry "$gazer")
+cx=$((gx + gw / 2))
+cy=$((gy + gh / 2))
+echo "gaze-pointer window centred at $cx,$cy"
+[ "${cx#-}" -ge 600 ] && [ "$cx" -le 680 ] && [ "$cy" -ge 472 ] && [ "$cy" -le 552 ] ||
+  fail "the Gaze button did not centre the gaze-pointer window (its centre is $cx,$cy)"
+# Gone again, so that nothing but the board changes on the screenshots below.
+kill "$gazer_pid"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 0.5
 # The pointer away from the board, so that only the gaze frames a cell.
 xdotool mousemove 5 5
 
