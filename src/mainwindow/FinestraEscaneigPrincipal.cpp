@@ -197,8 +197,8 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
   if (t.switchOffHoldInCell) desactivar("MenuClicALEstarElMouseDownEnUnaCasella");
   if (t.uncheckEditWithLeftClick)
     form_.menus().setChecked(QStringLiteral("MenuEdicioAmbElClicEsquerra"), false);
-  // The pointer position kept for the pointer modes (t.rememberPointer), the sound switch's
-  // inputs and the switch and key hooks belong to parts that are not built yet.
+  // The pointer position kept for the pointer modes (t.rememberPointer) and the switch and key
+  // hooks belong to parts that are not built yet; the sound inputs go to the sound switch.
 
   if (t.defaultCursor) form_.PanelVostrimal->setCursorImatges(std::nullopt);
   if (t.stopLevelInput || t.stopStereoInput) form_.EntradesDeSo(t);
