@@ -33,6 +33,8 @@ packages=(
   poppler-utils
   # Open Board (.obz) packages: zip archives read and written by libzip
   libzip-dev
+  # tests: a gaze program's message written to the clipboard
+  xclip
 )
 
 missing=()

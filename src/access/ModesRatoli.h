@@ -98,6 +98,11 @@ class ModesRatoli {
   bool timerPressio() const { return timerPressio_; }
   Casella CasellaDelRatoli() const { return casellaDelRatoli_; }
 
+  // The eye tracker's gaze points share the record of the cell and of the last position.
+  void setCasellaDelRatoli(Casella c) { casellaDelRatoli_ = c; }
+  QPoint DarreraPosicioRatoli() const { return darreraPosicio_; }
+  void setDarreraPosicioRatoli(QPoint p) { darreraPosicio_ = p; }
+
  private:
   void deixarCasella(Accions &a);
 

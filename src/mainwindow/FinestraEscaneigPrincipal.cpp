@@ -197,10 +197,11 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
   if (t.switchOffHoldInCell) desactivar("MenuClicALEstarElMouseDownEnUnaCasella");
   if (t.uncheckEditWithLeftClick)
     form_.menus().setChecked(QStringLiteral("MenuEdicioAmbElClicEsquerra"), false);
-  // The pointer position kept for the pointer modes (t.rememberPointer), the sound switch's
-  // inputs and the switch and key hooks belong to parts that are not built yet.
+  // The pointer position kept for the pointer modes (t.rememberPointer) and the switch and key
+  // hooks belong to parts that are not built yet; the sound inputs go to the sound switch.
 
   if (t.defaultCursor) form_.PanelVostrimal->setCursorImatges(std::nullopt);
+  if (t.stopLevelInput || t.stopStereoInput) form_.EntradesDeSo(t);
   if (t.hidePanelLinea) form_.PanelLinea->hide();
   if (t.removeHooks) form_.TreureHooks();
   if (t.enableEdits) {
@@ -210,6 +211,7 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
 
   if (t.switchOffDragDrop) desactivar("MenuPermetEdiciArrossegarIDeixar");
   if (t.scanCursor) form_.PanelVostrimal->setCursorImatges(cursorPunt());
+  if (t.startLevelInput || t.startStereoInput) form_.EntradesDeSo(t);
   if (t.showPanelLinea) form_.PanelLinea->show();
   if (t.disableEdits) {
     form_.TextDecimesScan->setEnabled(false);

@@ -103,6 +103,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
           [this] { parla_->PrepararLectures(TextsLectura::LecturesDelPlafo(plafo_)); });
   crearEscaneig();
   crearModesRatoli();
+  crearSoIMirada();
   crearEdicio();
   crearArrossegar();
   crearPrediccio();

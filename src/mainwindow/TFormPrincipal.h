@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "access/EntradaDeSo.h"
 #include "access/ModesRatoli.h"
 #include "access/SwitchHooks.h"
 #include "access/TeclesMenus.h"
@@ -38,6 +39,8 @@ class TFormMenuTactil;
 namespace FinestresMenu {
 enum class Finestra;
 }
+class TFormNivellEntradaAudio;
+struct ScanToggle;
 
 class Activacio;
 class EntornFinestraExterna;
@@ -189,6 +192,15 @@ class TFormPrincipal : public QMainWindow {
   // The pointer modes (TFormPrincipal_ModesRatoli.cpp): dwell, the tablet presses, reading and
   // framing the cell under the pointer. Activation asks it whether a hold was completed.
   ModesRatoli &modesRatoli();
+
+  // The sound switch and the eye tracker (TFormPrincipal_SoSwitch.cpp).
+  // Scanning is being switched: stop or start the sound inputs its toggle names.
+  void EntradesDeSo(const ScanToggle &toggle);
+  EntradaDeSo &entradaDeSo() { return *entradaDeSo_; }
+  // The gaze highlight moves to a point of the board panel.
+  void VostrimalTobiiMove(int x, int y);
+  void SpeedButtonGazePointerClick();
+  TFormNivellEntradaAudio *FormNivellEntradaAudio = nullptr;
 
   // Word prediction (TFormPrincipal_Prediccio.cpp).
   Predictor &predictor() { return *predictor_; }
@@ -428,6 +440,14 @@ class TFormPrincipal : public QMainWindow {
   void crearImpressio();
   QImage CapturarClient(const QRect &rect);
   void AvisarErrorImpressio();
+  // TFormPrincipal_SoSwitch.cpp
+  void crearSoIMirada();
+  // Opens the switch's input; when it cannot be opened, says so once scanning's switch is done.
+  void ObrirEntradaDeSo(EntradaDeSo::Tipus tipus);
+  void MenuTobi4CClick();
+  void PortaretallsCanviat();
+  EntradaDeSo *entradaDeSo_ = nullptr;
+  QMetaObject::Connection portaretalls_;
 
   // TFormPrincipal_FinestraExterna.cpp
   friend class EntornFinestraExternaPrincipal;

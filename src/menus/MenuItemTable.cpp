@@ -159,6 +159,7 @@ const Item kItems[] = {
      true,
      nullptr,
      {"Clic", "Activar per so escaneig dirigit", SI}},
+    {"MenuNivellEntradaAudio", "MenuControl", K::Command, "Nivell d'entrada d'audio..."},
     {"MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla",
      "MenuControl",
      K::Check,

@@ -34,6 +34,13 @@ class MessageBoxes {
     (void)caption;
     Informacio(text);
   }
+  // A box with a caption of its own: warning icon, or the error icon when `error`, one OK
+  // button (the sound input's failures).
+  virtual void AvisAmbTitol(const QString &titol, const QString &text, bool error) {
+    (void)titol;
+    (void)error;
+    Informacio(text);
+  }
 
   static MessageBoxes &current();
   // Installs `boxes` (not owned); nullptr restores the standard-error backend.

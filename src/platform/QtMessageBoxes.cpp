@@ -55,3 +55,9 @@ void QtMessageBoxes::Error(const QString &caption, const QString &text) {
 void QtMessageBoxes::InformacioAmbTitol(const QString &caption, const QString &text) {
   QMessageBox::information(parentWindow(), caption, text);
 }
+
+void QtMessageBoxes::AvisAmbTitol(const QString &titol, const QString &text, bool error) {
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Warning, titol, text,
+                  QMessageBox::Ok, parentWindow());
+  box.exec();
+}

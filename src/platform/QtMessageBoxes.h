@@ -12,4 +12,5 @@ class QtMessageBoxes final : public MessageBoxes {
   Answer PreguntaSubstituir(const QString &text, bool ambCancel) override;
   void Error(const QString &caption, const QString &text) override;
   void InformacioAmbTitol(const QString &caption, const QString &text) override;
+  void AvisAmbTitol(const QString &titol, const QString &text, bool error) override;
 };
