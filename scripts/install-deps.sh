@@ -27,6 +27,10 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # the standard PostScript fonts libwmf draws metafile text with
   fonts-urw-base35
+  # the Debian package and its checks: what the desktop and Debian's tools say of it
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
+  # cells read through the accessibility bus, as a screen reader does
+  at-spi2-core dbus python3-pyatspi
 )
 
 missing=()
