@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "board/FileNames.h"
-#include "display/AccessibleTauler.h"
+#include "display/AccessibleCaselles.h"
 #include "display/CacheImatges.h"
 #include "display/CarregadorImatges.h"
 #include "display/CasellesAccessibles.h"
@@ -30,7 +30,7 @@ TPanelVostrimal::TPanelVostrimal(TPlafo &plafo, QWidget *parent)
   // while the board is used with the pointer.
   setFocusPolicy(Qt::TabFocus);
   static const bool factoryInstalled = [] {
-    QAccessible::installFactory(&AccessibleTauler::factory);
+    QAccessible::installFactory(&PanellCasellesAccessible::factory);
     return true;
   }();
   (void)factoryInstalled;

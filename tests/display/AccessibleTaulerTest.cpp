@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "display/MarcsEscaneig.h"
+#include "display/TPanelFitxes.h"
 #include "display/TPanelVostrimal.h"
 
 namespace {
@@ -149,6 +150,33 @@ TEST_F(AccessibleTaulerTest, ASmallerBoardLeavesCellsBeyondItsGridInvalid) {
   EXPECT_FALSE(adeu->isValid());
   EXPECT_EQ(tauler()->childCount(), 2);
   EXPECT_TRUE(adeu->text(QAccessible::Name).isEmpty());
+}
+
+TEST_F(AccessibleTaulerTest, TheMessageBarsSymbolsAreButtonsToo) {
+  QWidget barra;
+  barra.resize(600, 80);
+  TPanelFitxes fitxes(*panel, &barra);
+  plafo.casella(1, 0).Caption = QStringLiteral("Jo");
+  plafo.casella(2, 0).Caption = QStringLiteral("Vull");
+  plafo.casella(3, 0).Caption = QStringLiteral("erased, beyond the symbols");
+  panel->setBarraMissatges(&barra);
+  panel->setNumFitxes(2, 3);
+  barra.show();
+  panel->CalcularGrandariaPlafons();
+  QApplication::processEvents();
+
+  QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(&fitxes);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->childCount(), 2);
+  EXPECT_EQ(bar->child(0)->text(QAccessible::Name), QStringLiteral("Jo"));
+  EXPECT_EQ(bar->child(1)->text(QAccessible::Name), QStringLiteral("Vull"));
+  EXPECT_EQ(bar->child(1)->role(), QAccessible::Button);
+
+  QSignalSpy clics(&fitxes, &TPanelFitxes::clicCasella);
+  bar->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(clics.count(), 1);
+  const auto punt = clics.at(0).at(0).value<PuntCasella>();
+  EXPECT_EQ(QPoint(punt.columna, punt.fila), QPoint(2, 0));
 }
 
 }  // namespace

@@ -99,6 +99,14 @@ def message_with_hola():
 if wait_for(message_with_hola, 10) is None:
     fail("'Press' on 'Hola' did not write it into the message bar")
 print("message bar: Hola")
+# The message bar's symbols are buttons too: the chosen cell is its first one.
+bar = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_PANEL and a.name == "Missatge"))
+if bar is None:
+    fail("no message bar symbols")
+symbols = wait_for(lambda: [bar.getChildAtIndex(i).name for i in range(bar.childCount)], 10)
+print("message bar symbols:", symbols)
+if symbols != ["Hola"]:
+    fail(f"the message bar's symbols are {symbols}")
 
 # Automatic scanning from its menu item; a screen reader hears each cell the scan reaches.
 focused = []
