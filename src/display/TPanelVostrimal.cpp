@@ -1,6 +1,7 @@
 #include "display/TPanelVostrimal.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -34,6 +35,9 @@ TPanelVostrimal::TPanelVostrimal(TPlafo &plafo, QWidget *parent)
     return true;
   }();
   (void)factoryInstalled;
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *abans, QWidget *ara) {
+    if (ara == this) focusDesDe(abans);
+  });
   connect(imatges_.get(), &ImatgesPlafo::imatgeCanviada, this, [this](int c, int r) {
     if (r >= 1) update(layout_.caselles[c][r].imatge.rect.qrect());
   });
@@ -301,6 +305,8 @@ void TPanelVostrimal::keyPressEvent(QKeyEvent *event) {
       break;
   }
   if (direccio && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    focusVisible_ = true;
+    update();
     setCasellaActual(CasellesAccessibles::moure(plafo_, casellaActual_, *direccio));
     return;
   }
@@ -309,16 +315,28 @@ void TPanelVostrimal::keyPressEvent(QKeyEvent *event) {
 
 void TPanelVostrimal::focusInEvent(QFocusEvent *event) {
   QFrame::focusInEvent(event);
-  if (casellaActual_.isNull() || !plafo_.casella(casellaActual_.x(), casellaActual_.y()).visible())
-    setCasellaActual(
-        CasellesAccessibles::moure(plafo_, QPoint(), CasellesAccessibles::Direccio::Dreta));
-  else
-    AccessibleTauler::notificarFocus(this, casellaActual_);
+  if (!casellaActual_.isNull()) AccessibleTauler::notificarFocus(this, casellaActual_);
+  update();
+}
+
+void TPanelVostrimal::focusDesDe(QWidget *abans) {
+  // The board takes no focus by a click, so focus that comes from another control of this
+  // window, still shown, came by Tab: the keyboard user sees the current cell (the first one
+  // when none). Focus that came with the window, or from a control that was hidden, leaves
+  // Enter and Space choosing nothing until an arrow key makes a cell current.
+  if (!abans || abans->window() != window() || !abans->isVisible()) return;
+  focusVisible_ = true;
+  const std::vector<QPoint> visibles = CasellesAccessibles::visibles(plafo_);
+  if (std::find(visibles.begin(), visibles.end(), casellaActual_) == visibles.end())
+    setCasellaActual(visibles.empty() ? QPoint() : visibles.front());
   update();
 }
 
 void TPanelVostrimal::focusOutEvent(QFocusEvent *event) {
   QFrame::focusOutEvent(event);
+  // Another window taking the keyboard for a while does not hide the current cell.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    focusVisible_ = false;
   update();
 }
 
@@ -331,7 +349,7 @@ void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
   PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
                            devicePixelRatioF(), marcs_);
-  if (hasFocus() && !casellaActual_.isNull()) {
+  if (hasFocus() && focusVisible_ && !casellaActual_.isNull()) {
     // The keyboard's cell: a broad dashed line inside its frame, in the highlight colour.
     QPen pen(palette().color(QPalette::Highlight), 4, Qt::DashLine);
     p.setPen(pen);

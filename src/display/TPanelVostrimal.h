@@ -115,6 +115,7 @@ class TPanelVostrimal : public QFrame {
   QRect rectProgres() const;
   void posarImatgesInici();
   void cursorPer(const PuntCasella &punt);
+  void focusDesDe(QWidget *abans);
 
   TPlafo &plafo_;
   std::unique_ptr<ImatgesPlafo> imatges_;
@@ -137,6 +138,7 @@ class TPanelVostrimal : public QFrame {
   std::optional<QCursor> cursorImatges_;
   bool cursorImatgesPosat_ = false;  // the pointer is over a picture and shows its cursor
   QPoint casellaActual_;
+  bool focusVisible_ = false;        // the keyboard brought the focus: the current cell is drawn
   std::vector<QPoint> ressaltades_;  // the cells scanning highlighted when last told
   QString plafoAccessible_;          // the board and grid assistive tools were last told of
 };

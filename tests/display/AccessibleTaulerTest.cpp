@@ -7,7 +7,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "display/MarcsEscaneig.h"
@@ -98,10 +100,25 @@ TEST_F(AccessibleTaulerTest, PressChoosesTheCellAsAClickDoes) {
 }
 
 TEST_F(AccessibleTaulerTest, ArrowsMoveTheFocusedCellAndEnterOrSpaceChoose) {
-  QSignalSpy clics(panel.get(), &TPanelVostrimal::clicCasella);
-  panel->setFocus(Qt::TabFocusReason);
+  // A window with a text box before the board: Tab enters the board on its first cell.
+  QWidget window;
+  auto *layout = new QVBoxLayout(&window);
+  auto *text = new QLineEdit(&window);
+  layout->addWidget(text);
+  panel->setParent(&window);
+  layout->addWidget(panel.get());
+  window.resize(600, 460);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  text->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(panel->casellaActual(), QPoint(1, 1));  // entering the board: its first cell
+  EXPECT_EQ(panel->casellaActual(), QPoint());  // nothing current: Enter chooses nothing
+  QSignalSpy clics(panel.get(), &TPanelVostrimal::clicCasella);
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(text, &tab);
+  QApplication::processEvents();
+  ASSERT_TRUE(panel->hasFocus());
+  EXPECT_EQ(panel->casellaActual(), QPoint(1, 1));
   key(Qt::Key_Right);
   key(Qt::Key_Down);  // (2,2) is hidden: stays on (2,1)
   EXPECT_EQ(panel->casellaActual(), QPoint(2, 1));
@@ -118,6 +135,7 @@ TEST_F(AccessibleTaulerTest, ArrowsMoveTheFocusedCellAndEnterOrSpaceChoose) {
   const auto segon = clics.at(1).at(0).value<PuntCasella>();
   EXPECT_EQ(QPoint(primer.columna, primer.fila), QPoint(3, 2));
   EXPECT_EQ(QPoint(segon.columna, segon.fila), QPoint(1, 2));
+  panel->setParent(nullptr);  // the fixture owns it
 }
 
 TEST_F(AccessibleTaulerTest, ScanningsHighlightMovesTheFocusAndSelection) {
