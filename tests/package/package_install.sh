@@ -61,6 +61,7 @@ immutable=
 if chattr +i "$root/usr/bin" 2>/dev/null; then immutable=1; fi
 unlock() { [ -n "$immutable" ] && chattr -i "$root/usr/bin"; chmod 755 "$root/usr/bin"; e2e_cleanup; }
 trap unlock EXIT
+trap 'exit 1' TERM INT  # a timeout still unlocks the folder, so it can be removed
 if touch "$root/usr/bin/.probe" 2>/dev/null; then
   rm -f "$root/usr/bin/.probe"
   echo "the installed program's folder cannot be made read-only here: first start not checked"
