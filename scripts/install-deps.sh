@@ -35,6 +35,10 @@ packages=(
   libzip-dev
   # tests: a gaze program's message written to the clipboard
   xclip
+  # the Debian package and its checks: what the desktop and Debian's tools say of it
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
+  # cells read through the accessibility bus, as a screen reader does
+  at-spi2-core dbus python3-pyatspi
 )
 
 missing=()

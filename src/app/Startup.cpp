@@ -8,14 +8,15 @@
 #include <QWindow>
 
 #include "app/MarcaPrimerPintat.h"
+#include "app/PlafonsExemple.h"
 #include "app/StartupRules.h"
 #include "app/TFormAbout.h"
 #include "app/TFormPreguntarObrirONou.h"
 #include "base/Identity.h"
 #include "base/Tools.h"
+#include "display/TPanelVostrimal.h"
 #include "i18n/IdiomaInterficie.h"
 #include "i18n/Llengua.h"
-#include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/ProgramFolder.h"
@@ -34,6 +35,13 @@ const QString kFirstRunMessage = QStringLiteral(
     "Versión experimental de Vostrimal para poder escribir en carácteres no latinos, Polaco, "
     "Ruso, Árabe, Chino, etc.\n\r\n\rAntes de abrir cualquier archivo .pla recomendamos "
     "encarecidamente hacer una copia de seguridad de la carpeta del comunicador.");
+
+// A first start speaks Spanish (no language is configured yet).
+const QString kOfertaExemples = QStringLiteral(
+    "Vostrimal incluye unos tableros de ejemplo. ¿Quieres copiarlos en la carpeta %1 y "
+    "empezar con ellos?");
+const QString kExemplesNoCopiats =
+    QStringLiteral("No he podido copiar los tableros de ejemplo en la carpeta %1.");
 
 // A window that has been mapped but not painted shows black (or whatever lay beneath) until
 // the message loop runs, which at start-up is after the board has been loaded. Painting it as
@@ -72,6 +80,24 @@ QString configuracioNoLlegible(const QString &path, RegularFile::Estat estat) {
 }
 
 }  // namespace
+
+QString Startup::obrirPlafonsExemple(bool configuracioExistia, const QString &directoriPrograma) {
+  const QString installats =
+      PlafonsExemple::carpetaInstallada(QCoreApplication::applicationDirPath());
+  if (!PlafonsExemple::oferir(configuracioExistia, false, installats)) return {};
+  const QString desti = PlafonsExemple::carpetaCopia(directoriPrograma);
+  if (MessageBoxes::current().PreguntaSiNo(kOfertaExemples.arg(desti)) != MessageBoxes::Answer::Yes)
+    return {};
+  const QString inici = PlafonsExemple::copiar(installats, desti);
+  if (inici.isEmpty()) {
+    MessageBoxes::current().Informacio(kExemplesNoCopiats.arg(desti));
+    return {};
+  }
+  if (!principal_->CarregarDades(inici)) return {};
+  MarcaPrimerPintat::Vigilar(principal_->PanelVostrimal);
+  principal_->LlegirConfiguracio(11, 11);
+  return inici;
+}
 
 Startup::Startup() = default;
 Startup::~Startup() = default;
@@ -179,10 +205,14 @@ int Startup::run(const QStringList &arguments) {
       QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla"), false);
 
   // 18. Nothing loaded: after the splash, the first-run message and the open-or-new dialog.
+  // An installed program's first start offers its sample boards instead of the dialog.
   if (board.isEmpty() && !principal_->tancat()) {
     while (!about_->SplashTancat()) Tools::EsperarMs(100);
     if (!fitxerConfiguracioExistia) MessageBoxes::current().Simple(kFirstRunMessage);
     principal_->setSenseDialegObert(false);
+    board = obrirPlafonsExemple(fitxerConfiguracioExistia, directoriPrograma);
+  }
+  if (board.isEmpty() && !principal_->tancat()) {
     preguntar_->exec();
     principal_->activateWindow();
     principal_->setFocus();

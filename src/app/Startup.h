@@ -28,6 +28,10 @@ class Startup {
   static void connectarIdioma(TFormPrincipal &principal, TFormPreguntarObrirONou &preguntar);
 
  private:
+  // The first start of an installed program: offers the sample boards, copies them into the
+  // program folder and opens the home board; returns it, or empty when nothing was opened.
+  QString obrirPlafonsExemple(bool configuracioExistia, const QString &directoriPrograma);
+
   FitxerConfiguracio config_;
   std::unique_ptr<QtMessageBoxes> boxes_;
   std::unique_ptr<TFormAbout> about_;

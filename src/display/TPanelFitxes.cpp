@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "display/AccessibleCaselles.h"
 #include "display/PintorPlafo.h"
 #include "display/TPanelVostrimal.h"
 
@@ -14,9 +15,19 @@ TPanelFitxes::TPanelFitxes(TPanelVostrimal &plafo, QWidget *panelMissatges)
   setGeometry(panelMissatges->rect());
   panelMissatges->installEventFilter(this);
   connect(&plafo_, &TPanelVostrimal::layoutCalculat, this, qOverload<>(&QWidget::update));
+  connect(&plafo_, &TPanelVostrimal::layoutCalculat, this, [this] {
+    if (plafo_.NumFitxes() == fitxesAccessibles_) return;
+    fitxesAccessibles_ = plafo_.NumFitxes();
+    AccessibleTauler::notificarPlafo(this);
+  });
   connect(&plafo_.imatges(), &ImatgesPlafo::imatgeCanviada, this, [this](int c, int r) {
     if (r == 0) update(plafo_.layout().caselles[c][0].imatge.rect.qrect());
   });
+}
+
+void TPanelFitxes::premerFitxa(int column) {
+  if (column < 1 || column > plafo_.NumFitxes()) return;
+  emit clicCasella(PuntCasella{column, 0, ElementCasella::Caption});
 }
 
 PuntCasella TPanelFitxes::casellaEn(QPoint p) const {

@@ -15,6 +15,9 @@ class TPanelFitxes : public QWidget {
   TPanelFitxes(TPanelVostrimal &plafo, QWidget *panelMissatges);
 
   PuntCasella casellaEn(QPoint p) const;
+  TPanelVostrimal &plafo() const { return plafo_; }
+  // Chooses a slot as a click on it does (assistive tools' "press").
+  void premerFitxa(int column);
 
  signals:
   void mouseDownCasella(PuntCasella punt, Qt::MouseButton button, QPoint global);
@@ -30,4 +33,5 @@ class TPanelFitxes : public QWidget {
  private:
   TPanelVostrimal &plafo_;
   PuntCasella premut_;
+  int fitxesAccessibles_ = -1;  // the symbols assistive tools were last told of
 };

@@ -1,9 +1,12 @@
 #include "display/TPanelVostrimal.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -11,8 +14,10 @@
 #include <algorithm>
 
 #include "board/FileNames.h"
+#include "display/AccessibleCaselles.h"
 #include "display/CacheImatges.h"
 #include "display/CarregadorImatges.h"
+#include "display/CasellesAccessibles.h"
 #include "display/ImatgesInici.h"
 #include "display/PintorPlafo.h"
 
@@ -22,6 +27,17 @@ TPanelVostrimal::TPanelVostrimal(TPlafo &plafo, QWidget *parent)
   setFrameStyle(QFrame::NoFrame);  // the lowered edge is drawn with the cells
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Reached with Tab, never taken by a click: the message bar's text box keeps the keyboard
+  // while the board is used with the pointer.
+  setFocusPolicy(Qt::TabFocus);
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&PanellCasellesAccessible::factory);
+    return true;
+  }();
+  (void)factoryInstalled;
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *abans, QWidget *ara) {
+    if (ara == this) focusDesDe(abans);
+  });
   connect(imatges_.get(), &ImatgesPlafo::imatgeCanviada, this, [this](int c, int r) {
     if (r >= 1) update(layout_.caselles[c][r].imatge.rect.qrect());
   });
@@ -174,6 +190,15 @@ void TPanelVostrimal::CalcularGrandariaPlafons() {
   update();
   enLayout_ = false;
   emit layoutCalculat();
+  const QString plafo =
+      QStringLiteral("%1|%2|%3").arg(plafo_.NomFitxerActual).arg(plafo_.Columns).arg(plafo_.Rows);
+  if (plafo != plafoAccessible_) {
+    plafoAccessible_ = plafo;
+    if (!casellaActual_.isNull() &&
+        (casellaActual_.x() > plafo_.Columns || casellaActual_.y() > plafo_.Rows))
+      casellaActual_ = {};
+    AccessibleTauler::notificarPlafo(this);
+  }
 }
 
 PuntCasella TPanelVostrimal::casellaEn(QPoint p) const {
@@ -213,6 +238,108 @@ void TPanelVostrimal::setMarcsEscaneig(const MarcsEscaneig *marcs) {
   update();
 }
 
+void TPanelVostrimal::marcsCanviats() {
+  update();
+  std::vector<QPoint> ressaltades;
+  for (const QPoint &cell : CasellesAccessibles::visibles(plafo_))
+    if (casellaRessaltada(cell)) ressaltades.push_back(cell);
+  if (ressaltades == ressaltades_) return;
+  ressaltades_ = std::move(ressaltades);
+  AccessibleTauler::notificarSeleccio(this);
+  if (ressaltades_.size() == 1) setCasellaActual(ressaltades_.front());
+}
+
+void TPanelVostrimal::setCasellaActual(QPoint cell) {
+  if (cell == casellaActual_) return;
+  const QPoint abans = casellaActual_;
+  casellaActual_ = cell;
+  if (hasFocus()) {
+    if (!abans.isNull()) update(rectCasella(abans).adjusted(-2, -2, 2, 2));
+    if (!cell.isNull()) update(rectCasella(cell).adjusted(-2, -2, 2, 2));
+  }
+  AccessibleTauler::notificarFocus(this, cell);
+}
+
+void TPanelVostrimal::premerCasella(QPoint cell) {
+  if (cell.x() < 1 || cell.x() > plafo_.Columns || cell.y() < 1 || cell.y() > plafo_.Rows) return;
+  emit clicCasella(PuntCasella{cell.x(), cell.y(), ElementCasella::Caption});
+}
+
+QRect TPanelVostrimal::rectCasella(QPoint cell) const {
+  if (cell.x() < 1 || cell.x() >= LayoutPlafo::kN || cell.y() < 1 || cell.y() >= LayoutPlafo::kN)
+    return {};
+  return layout_.casella(cell.x(), cell.y()).marc.rect.qrect();
+}
+
+bool TPanelVostrimal::casellaRessaltada(QPoint cell) const {
+  return marcs_ && marcs_->marcRessaltat(cell.x(), cell.y());
+}
+
+bool TPanelVostrimal::casellaAmagada(QPoint cell) const {
+  return marcs_ && marcs_->casellaAmagada(cell.x(), cell.y());
+}
+
+void TPanelVostrimal::keyPressEvent(QKeyEvent *event) {
+  using D = CasellesAccessibles::Direccio;
+  std::optional<D> direccio;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      direccio = D::Esquerra;
+      break;
+    case Qt::Key_Right:
+      direccio = D::Dreta;
+      break;
+    case Qt::Key_Up:
+      direccio = D::Amunt;
+      break;
+    case Qt::Key_Down:
+      direccio = D::Avall;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (event->modifiers() & ~Qt::KeypadModifier) break;
+      if (!casellaActual_.isNull()) premerCasella(casellaActual_);
+      return;
+    default:
+      break;
+  }
+  if (direccio && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    focusVisible_ = true;
+    update();
+    setCasellaActual(CasellesAccessibles::moure(plafo_, casellaActual_, *direccio));
+    return;
+  }
+  QFrame::keyPressEvent(event);
+}
+
+void TPanelVostrimal::focusInEvent(QFocusEvent *event) {
+  QFrame::focusInEvent(event);
+  if (!casellaActual_.isNull()) AccessibleTauler::notificarFocus(this, casellaActual_);
+  update();
+}
+
+void TPanelVostrimal::focusDesDe(QWidget *abans) {
+  // The board takes no focus by a click, so focus that comes from another control of this
+  // window, still shown, came by Tab: the keyboard user sees the current cell (the first one
+  // when none). Focus that came with the window, or from a control that was hidden, leaves
+  // Enter and Space choosing nothing until an arrow key makes a cell current.
+  if (!abans || abans->window() != window() || !abans->isVisible()) return;
+  focusVisible_ = true;
+  const std::vector<QPoint> visibles = CasellesAccessibles::visibles(plafo_);
+  if (std::find(visibles.begin(), visibles.end(), casellaActual_) == visibles.end())
+    setCasellaActual(visibles.empty() ? QPoint() : visibles.front());
+  update();
+}
+
+void TPanelVostrimal::focusOutEvent(QFocusEvent *event) {
+  QFrame::focusOutEvent(event);
+  // Another window taking the keyboard for a while does not hide the current cell.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    focusVisible_ = false;
+  update();
+}
+
 QRect TPanelVostrimal::rectProgres() const {
   const int h = std::max(6, height() / 60);
   return QRect(0, height() - h, width(), h);
@@ -222,6 +349,13 @@ void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
   PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
                            devicePixelRatioF(), marcs_);
+  if (hasFocus() && focusVisible_ && !casellaActual_.isNull()) {
+    // The keyboard's cell: a broad dashed line inside its frame, in the highlight colour.
+    QPen pen(palette().color(QPalette::Highlight), 4, Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rectCasella(casellaActual_).adjusted(4, 4, -4, -4));
+  }
   if (progres_ && progres_->second > 0) {
     // A bar along the bottom edge, in the system's highlight colour over its base colour.
     const QRect barra = rectProgres();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "board/TPlafo.h"
 #include "display/ImatgesPlafo.h"
@@ -75,6 +76,20 @@ class TPanelVostrimal : public QFrame {
   // Where the frames' scanning looks come from (none: every frame has its normal look). The
   // board repaints when told they changed.
   void setMarcsEscaneig(const MarcsEscaneig *marcs);
+  // The scanning looks have changed: the board repaints, and assistive tools hear of the
+  // highlighted cells (one highlighted cell becomes the current cell).
+  void marcsCanviats();
+
+  // The cells as assistive tools and the keyboard reach them (QPoint(column, row)).
+  // The current cell: where the arrow keys move from, the one Enter or Space chooses, the
+  // focused cell for screen readers; QPoint() for none.
+  QPoint casellaActual() const { return casellaActual_; }
+  void setCasellaActual(QPoint cell);
+  // Chooses a cell as a click on its caption or picture does (the same signal and guards).
+  void premerCasella(QPoint cell);
+  QRect rectCasella(QPoint cell) const;
+  bool casellaRessaltada(QPoint cell) const;
+  bool casellaAmagada(QPoint cell) const;
 
  signals:
   // After every layout (the message bar, its text box and the scanning marks follow it).
@@ -92,11 +107,15 @@ class TPanelVostrimal : public QFrame {
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
 
  private:
   QRect rectProgres() const;
   void posarImatgesInici();
   void cursorPer(const PuntCasella &punt);
+  void focusDesDe(QWidget *abans);
 
   TPlafo &plafo_;
   std::unique_ptr<ImatgesPlafo> imatges_;
@@ -118,4 +137,8 @@ class TPanelVostrimal : public QFrame {
   bool treureCursor_ = false;
   std::optional<QCursor> cursorImatges_;
   bool cursorImatgesPosat_ = false;  // the pointer is over a picture and shows its cursor
+  QPoint casellaActual_;
+  bool focusVisible_ = false;        // the keyboard brought the focus: the current cell is drawn
+  std::vector<QPoint> ressaltades_;  // the cells scanning highlighted when last told
+  QString plafoAccessible_;          // the board and grid assistive tools were last told of
 };

@@ -141,7 +141,7 @@ QPoint FinestraEscaneigPrincipal::toScreen(const QPoint &client) const {
 }
 
 void FinestraEscaneigPrincipal::highlightChanged() {
-  form_.PanelVostrimal->update();
+  form_.PanelVostrimal->marcsCanviats();
   pintarPanells();
 }
 
