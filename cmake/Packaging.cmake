@@ -83,7 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${VOSTRIMAL_OUTPUT_DIR})
 # Not libraries, so not found by dpkg-shlibdeps: the voices' data; the fonts the sample boards
 # name and the speech server are recommended.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, fonts-dejavu-core, fonts-noto-color-emoji")
+# Festival with its natural Catalan voice: Catalan is spoken by Ona when they are installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "speech-dispatcher, fonts-dejavu-core, fonts-noto-color-emoji, festival, festvox-ca-ona-hts")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")
