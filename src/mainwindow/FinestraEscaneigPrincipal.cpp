@@ -19,6 +19,7 @@
 #include "external/FinestraExterna.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/x11/X11Switch.h"
 #include "speech/Parla.h"
 #include "speech/ReproduccioSo.h"
 
@@ -226,6 +227,14 @@ void FinestraEscaneigPrincipal::CalcularGrandariaPlafons() {
 
 void FinestraEscaneigPrincipal::installHooks() {
   form_.InstallarHooks();
+}
+
+void FinestraEscaneigPrincipal::removeHooks() {
+  form_.TreureHooks();
+}
+
+void FinestraEscaneigPrincipal::clicSintetic() {
+  X11Switch::ClicEsquerreAlPunter();
 }
 
 bool FinestraEscaneigPrincipal::intervalRefusa(qint64) {

@@ -198,8 +198,10 @@ bool TFormPrincipal::filtreHooks(QObject *watched, QEvent *event) {
           k, index, event->type() == QEvent::KeyPress, key->isAutoRepeat(),
           menus_->isChecked(QStringLiteral("MenuSenseEscaneigVertical")),
           menus_->isChecked(QStringLiteral("MenuEnviarTeclesAFinestraExterna")), steadyMs());
-      // The jumps of linear mode are not built yet: those keys go on to the controls.
-      if (r.jump >= 0) return false;
+      if (r.jump >= 0) {
+        escaneig_->MouremPerTecla(r.jump);
+        return true;
+      }
       if (r.event != SwitchHooks::Cap) escaneig_->ProcMouseHook(r.event);
       return r.swallow;
     }
