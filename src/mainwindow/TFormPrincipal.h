@@ -167,6 +167,9 @@ class TFormPrincipal : public QMainWindow {
   const SwitchHooks &hooks() const { return hooks_; }
   // "Escaneig dirigit ...": switches the other modes off, flips the item and toggles scanning.
   void MenuEscaneigDirigitClick();
+  // "Escaneig automàtic activat amb clic dret premut" and "Accés mitjançant el teclat ...":
+  // the same pattern for the two other modes of scanning.
+  void ModeEscaneigClick(const QString &item);
 
   // The pointer modes (TFormPrincipal_ModesRatoli.cpp): dwell, the tablet presses, reading and
   // framing the cell under the pointer. Activation asks it whether a hold was completed.

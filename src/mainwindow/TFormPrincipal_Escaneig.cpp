@@ -32,6 +32,17 @@ const QString kMenuTeclaEscaneig =
     QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla");
 const QString kMenuEscaneigDirigit = QStringLiteral("MenuEscaneigDirigit");
 const QString kMenuPermetEdicio = QStringLiteral("MenuPermetEdicio");
+const QString kMenuClicDretPremut = QStringLiteral("MenuEscaneigAutomaticActivatAmbClicDretPremut");
+const QString kMenuControlTeclat = QStringLiteral("MenuControlTeclat");
+const QString kMenuPressio = QStringLiteral("MenuClicALEstarElMouseDownEnUnaCasella");
+
+// While one scanning mode switches the others off, their commands only switch themselves off
+// (two modes ticked by a configuration would otherwise switch each other back and forth).
+int apagantModes = 0;
+struct ApagantModes {
+  ApagantModes() { ++apagantModes; }
+  ~ApagantModes() { --apagantModes; }
+};
 
 qint64 steadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -93,6 +104,8 @@ void TFormPrincipal::crearEscaneig() {
           [this](bool on) { menus_->setChecked(kMenuEscaneigAutomatic, on); });
   menus_->onRun(kMenuEscaneigAutomatic, [this] { MenuEscaneigAutomaticClick(); });
   menus_->onRun(kMenuEscaneigDirigit, [this] { MenuEscaneigDirigitClick(); });
+  for (const QString &item : {kMenuClicDretPremut, kMenuControlTeclat})
+    menus_->onRun(item, [this, item] { ModeEscaneigClick(item); });
   menus_->onRun(kMenuDesapareixerElCursor, [this] { MenuDesapareixerElCursorClick(); });
 
   // Opening a main menu stops scanning ("Activitats" and the language menu do not).
@@ -143,12 +156,15 @@ void TFormPrincipal::MenuEscaneigAutomaticClick() {
 }
 
 void TFormPrincipal::MenuEscaneigDirigitClick() {
-  // The item has flipped its tick already; the other modes go off through their own commands.
+  // The item has flipped its tick already; the other modes go off, through their own commands,
+  // while it still shows the state it had (theirs must not find it ticked and switch it back).
   const bool on = menus_->isChecked(kMenuEscaneigDirigit);
-  for (const char *item : {"MenuClicALEstarElMouseDownEnUnaCasella",
-                           "MenuEscaneigAutomaticActivatAmbClicDretPremut", "MenuControlTeclat"}) {
-    const QString name = QString::fromLatin1(item);
-    if (menus_->isChecked(name)) menus_->run(name);
+  if (!apagantModes) {
+    menus_->setChecked(kMenuEscaneigDirigit, !on);
+    ApagantModes apagant;
+    for (const QString &item : {kMenuPressio, kMenuClicDretPremut, kMenuControlTeclat})
+      if (menus_->isChecked(item)) menus_->run(item);
+    menus_->setChecked(kMenuEscaneigDirigit, on);
   }
   const QString efimer = QStringLiteral("Menu efimer");
   const QString clicDret = QStringLiteral("MenuPermetEdicioClicDret");
@@ -165,6 +181,25 @@ void TFormPrincipal::MenuEscaneigDirigitClick() {
     menus_->setChecked(kMenuPermetEdicio, true);
     config_.Escriure(efimer, clicDret, QStringLiteral("0"));
   }
+}
+
+void TFormPrincipal::ModeEscaneigClick(const QString &item) {
+  // Right-held scanning and keyboard access: the other two modes off first (right-held
+  // scanning also takes the hold-in-cell mode off), with this item as it was.
+  const bool on = menus_->isChecked(item);
+  if (!apagantModes) {
+    menus_->setChecked(item, !on);
+    ApagantModes apagant;
+    if (item == kMenuClicDretPremut && menus_->isChecked(kMenuPressio)) menus_->run(kMenuPressio);
+    for (const QString &other : {kMenuEscaneigDirigit, kMenuClicDretPremut, kMenuControlTeclat})
+      if (other != item && menus_->isChecked(other)) menus_->run(other);
+    menus_->setChecked(item, on);
+  }
+  // The item's key ("SI" or "NO") is written by the item itself. Switching the mode off leaves
+  // scanning as it is: the menus and keys that lead here have stopped it already.
+  if (!on) return;
+  menus_->setChecked(kMenuPermetEdicio, false);
+  ActivarEscaneigAutomatic();
 }
 
 void TFormPrincipal::InstallarHooks() {
