@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <optional>
 #include <vector>
 
 // The pointer's ways of choosing a cell (dwell in a cell, hold a press in a cell, choose at the
@@ -93,6 +94,17 @@ class ModesRatoli {
   // Activation asks whether the choice comes from a completed hold, and takes it.
   bool ConsumirPressioCompletada();
 
+  // The wait that runs on a cell: a hold being pressed, or a dwell whose click is still to
+  // come. `generacio` changes whenever a wait starts again, also on the same cell; the window
+  // times the wait from that moment (the dwell interval, or the hold's tenths).
+  struct Espera {
+    bool pressio = false;  // the hold; otherwise the dwell in a cell
+    Casella casella;
+    int generacio = 0;
+    bool operator==(const Espera &) const = default;
+  };
+  std::optional<Espera> espera() const;
+
   bool ClicEnCurs() const { return clicEnCurs_; }
   bool timerEnCasella() const { return timerEnCasella_; }
   bool timerPressio() const { return timerPressio_; }
@@ -114,4 +126,5 @@ class ModesRatoli {
   bool clicEnCurs_ = false;
   bool timerEnCasella_ = false;
   bool timerPressio_ = false;
+  int generacio_ = 0;
 };

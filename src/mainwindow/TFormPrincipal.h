@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "access/ModesRatoli.h"
+#include "access/ProgresEspera.h"
 #include "access/SwitchHooks.h"
 #include "app/ValorsConfiguracio.h"
 #include "app/WindowMoves.h"
@@ -174,6 +175,8 @@ class TFormPrincipal : public QMainWindow {
   // The pointer modes (TFormPrincipal_ModesRatoli.cpp): dwell, the tablet presses, reading and
   // framing the cell under the pointer. Activation asks it whether a hold was completed.
   ModesRatoli &modesRatoli();
+  // The dwell's and the hold's progress on a cell, as the board draws it.
+  ProgresEspera &progresEspera() { return *progresEspera_; }
 
   // Word prediction (TFormPrincipal_Prediccio.cpp).
   Predictor &predictor() { return *predictor_; }
@@ -349,6 +352,7 @@ class TFormPrincipal : public QMainWindow {
   void moureRatoli(ModesRatoli::Casella c, QPoint global);
   bool filtreModesRatoli(QObject *watched, QEvent *event);
   void aplicarAccionsRatoli(const ModesRatoli::Accions &accions);
+  void actualitzarProgresEspera();
 
   // TFormPrincipal_Edicio.cpp
   void crearEdicio();
@@ -423,6 +427,8 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<Predictor> predictor_;
   SwitchHooks hooks_;
   std::unique_ptr<ModesRatoli> modesRatoli_;
+  // The wait on a cell that the board draws as a growing line (dwell in a cell, hold).
+  std::unique_ptr<ProgresEspera> progresEspera_;
   // The buttons whose press the hooks swallowed: their release is swallowed too.
   Qt::MouseButtons botonsEmpassats_;
   std::unique_ptr<FinestresExternes> finestresExternes_;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "access/ModesRatoli.h"
+#include "access/ProgresEspera.h"
 #include "access/ScanController.h"
 #include "activation/Activacio.h"
 #include "activation/TextsLectura.h"
@@ -93,6 +94,7 @@ void TFormPrincipal::triarCasella(int column, int row) {
 
 void TFormPrincipal::crearModesRatoli() {
   modesRatoli_ = std::make_unique<ModesRatoli>();
+  progresEspera_ = std::make_unique<ProgresEspera>();
   MenuRegistry &m = *menus_;
 
   // Dwell at rest and dwell in a cell exclude each other. (The at-rest click itself is not
@@ -234,10 +236,12 @@ void TFormPrincipal::aplicarAccionsRatoli(const ModesRatoli::Accions &accions) {
     const int row = a.casella.fila;
     switch (a.tipus) {
       case T::Activar:
+        PanelVostrimal->completarProgresEspera();
         TimerVesk->stop();
         activacio_->PlafonsSHaClicat(col, row);
         break;
       case T::Clic:
+        PanelVostrimal->completarProgresEspera();
         triarCasella(col, row);
         break;
       case T::TriarEscaneig:
@@ -279,4 +283,20 @@ void TFormPrincipal::aplicarAccionsRatoli(const ModesRatoli::Accions &accions) {
         break;
     }
   }
+  actualitzarProgresEspera();
+}
+
+void TFormPrincipal::actualitzarProgresEspera() {
+  const std::optional<ModesRatoli::Espera> espera = modesRatoli_->espera();
+  const qint64 durada =
+      espera && espera->pressio ? qint64(valors_.DecimesClicMouseDown) * 100
+                                : qint64(valors_.MilisegonsClicAutomatic);
+  if (!progresEspera_->seguir(espera, durada)) return;
+  if (!progresEspera_->actiu()) {
+    PanelVostrimal->treureProgresEspera();
+    return;
+  }
+  const ModesRatoli::Casella c = progresEspera_->casella();
+  PanelVostrimal->setProgresEspera(c.columna, c.fila,
+                                   [this] { return progresEspera_->fraccio(); });
 }
