@@ -123,6 +123,12 @@ ModesRatoli::Accions ModesRatoli::Moure(QPoint global, Casella casella, const In
                                         bool enRepos, bool lecturaPermesa) {
   if (global == darreraPosicio_) return {};
   Accions a;
+  // F.2 The magnet pulls the pointer to the centre of the cell it enters; the cell is taken
+  // as the pointer's, so the reading and the frame below do not fire for it.
+  if (o_.iman && !o_.escaneig && casella.esCasella() && !(casella == casellaDelRatoli_)) {
+    casellaDelRatoli_ = casella;
+    a.push_back({T::CentrarPunter, casella});
+  }
   if (o_.llegir || o_.marc) {
     if (!casella.esCasella()) {
       if (casellaDelRatoli_.esCasella()) a.push_back({T::RestaurarMarc, casellaDelRatoli_});

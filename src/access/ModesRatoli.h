@@ -31,6 +31,7 @@ class ModesRatoli {
     bool escaneig = false;         // automatic scanning runs
     bool escaneigDirigit = false;  // directed scanning's item is ticked
     bool parlar = true;            // "&Parlar"
+    bool iman = false;             // "Imantar el cursor a la casella"
     int decimesPressio = 10;       // ticks of 100 ms a hold must last
   };
 
@@ -53,6 +54,7 @@ class ModesRatoli {
     AturarTimerEnCasella,
     IniciarTimerPressio,
     AturarTimerPressio,
+    CentrarPunter,  // the magnet: the pointer to the centre of the cell's frame
   };
   struct Accio {
     Tipus tipus;
@@ -68,6 +70,11 @@ class ModesRatoli {
   Accions IniciarEnCasella(Casella sotaElPunter);
   Accions AturarEnCasella();
   Accions AturarPressio();  // also forgets a completed hold
+  // Scanning starts: the pointer's place is remembered, and no cell is under it yet.
+  void RecordarPunter(QPoint global) {
+    darreraPosicio_ = global;
+    casellaDelRatoli_ = {-1, -1};
+  }
   // Reading or framing switched: the next cell entered is new.
   void OblidarCasellaDelRatoli() { casellaDelRatoli_ = {}; }
 

@@ -198,8 +198,8 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
   if (t.switchOffHoldInCell) desactivar("MenuClicALEstarElMouseDownEnUnaCasella");
   if (t.uncheckEditWithLeftClick)
     form_.menus().setChecked(QStringLiteral("MenuEdicioAmbElClicEsquerra"), false);
-  // The pointer position kept for the pointer modes (t.rememberPointer), the sound switch's
-  // inputs and the switch and key hooks belong to parts that are not built yet.
+  if (t.rememberPointer) form_.modesRatoli().RecordarPunter(t.pointer);
+  // The sound switch's inputs and the any-key component belong to parts not built yet.
 
   if (t.defaultCursor) form_.PanelVostrimal->setCursorImatges(std::nullopt);
   if (t.hidePanelLinea) form_.PanelLinea->hide();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "access/ClicEnRepos.h"
 #include "access/ModesRatoli.h"
 #include "access/ProgresEspera.h"
 #include "access/SwitchHooks.h"
@@ -429,6 +430,7 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<ModesRatoli> modesRatoli_;
   // The wait on a cell that the board draws as a growing line (dwell in a cell, hold).
   std::unique_ptr<ProgresEspera> progresEspera_;
+  ClicEnRepos clicEnRepos_;  // dwell at rest (TimerClicAutomatic)
   // The buttons whose press the hooks swallowed: their release is swallowed too.
   Qt::MouseButtons botonsEmpassats_;
   std::unique_ptr<FinestresExternes> finestresExternes_;

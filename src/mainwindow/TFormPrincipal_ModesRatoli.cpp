@@ -15,6 +15,9 @@
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/MousePointer.h"
+#include "platform/x11/X11Switch.h"
+#include "platform/x11/X11Windows.h"
 #include "speech/Parla.h"
 
 namespace {
@@ -30,6 +33,7 @@ const QString kLlegirCaption =
 const QString kMarc = QStringLiteral("MenuMostrarMarcEnLaCasellaOnEsTrobaElMouse");
 const QString kNomesUnClic = QStringLiteral("MenuNomesUnClic");
 const QString kTreureCursor = QStringLiteral("MenuTreureElCursorEnElsPlafons");
+const QString kIman = QStringLiteral("MenuImantarCursorALaCasella");
 
 using Casella = ModesRatoli::Casella;
 
@@ -56,6 +60,7 @@ ModesRatoli::Opcions TFormPrincipal::opcionsRatoli() const {
   o.escaneigDirigit = menus_->isChecked(QStringLiteral("MenuEscaneigDirigit"));
   o.parlar = menus_->isChecked(QStringLiteral("MenuParlar"));
   o.decimesPressio = valors_.DecimesClicMouseDown;
+  o.iman = menus_->isChecked(kIman);
   return o;
 }
 
@@ -97,10 +102,36 @@ void TFormPrincipal::crearModesRatoli() {
   progresEspera_ = std::make_unique<ProgresEspera>();
   MenuRegistry &m = *menus_;
 
-  // Dwell at rest and dwell in a cell exclude each other. (The at-rest click itself is not
-  // built: its item only keeps the rule.)
+  // Dwell at rest and dwell in a cell exclude each other. The at-rest timer runs exactly while
+  // its item is ticked; a stay is measured from where the pointer is now.
   m.onRun(kAlEstarParat, [this] {
-    if (menus_->isChecked(kAlEstarParat) && menus_->isChecked(kEnCasella)) menus_->run(kEnCasella);
+    const bool on = menus_->isChecked(kAlEstarParat);
+    if (on && menus_->isChecked(kEnCasella)) menus_->run(kEnCasella);
+    clicEnRepos_.Iniciar(punter_->posicio());
+    if (on) {
+      TimerClicAutomatic->setInterval(valors_.MilisegonsClicAutomatic);
+      TimerClicAutomatic->start();
+    } else {
+      TimerClicAutomatic->stop();
+    }
+  });
+  connect(TimerClicAutomatic, &QTimer::timeout, this, [this] {
+    // D. The pointer is read from the X server: it may rest anywhere on the screen.
+    if (!menus_->isChecked(kAlEstarParat)) return;
+    const QPoint p = punter_->posicio();
+    const QPoint client = centralWidget()->mapFromGlobal(p);
+    const QSize area = centralWidget()->size();
+    const bool dins = client.x() > 0 && client.y() > 0 && client.x() < area.width() &&
+                      client.y() < area.height();
+    const bool alDavant = X11Windows::FinestraActiva() == winId();
+    if (clicEnRepos_.Tic(p, alDavant, dins)) X11Switch::ClicEsquerreAlPunter();
+  });
+  // The magnet: the pointer first goes to the screen's corner, so that the next cell it
+  // enters takes it.
+  m.onRun(kIman, [this] {
+    punter_->moure(QPoint(0, 0));
+    Tools::EsperarMs(100);
+    modesRatoli_->OblidarCasellaDelRatoli();
   });
   m.onRun(kEnCasella, [this] {
     const bool on = menus_->isChecked(kEnCasella);
@@ -281,6 +312,12 @@ void TFormPrincipal::aplicarAccionsRatoli(const ModesRatoli::Accions &accions) {
       case T::AturarTimerPressio:
         TimerClicALEstarElMouseDownEnUnaCasella->stop();
         break;
+      case T::CentrarPunter: {
+        const QRect marc = PanelVostrimal->layout().casella(col, row).marc.rect.qrect();
+        punter_->moure(PanelVostrimal->mapToGlobal(
+            marc.topLeft() + QPoint(marc.width() / 2, marc.height() / 2)));
+        break;
+      }
     }
   }
   actualitzarProgresEspera();
