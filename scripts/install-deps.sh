@@ -27,6 +27,8 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # the standard PostScript fonts libwmf draws metafile text with
   fonts-urw-base35
+  # the any-key switch: XInput2's raw key events
+  libxi-dev
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include "external/FinestraExterna.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/x11/X11QualsevolTecla.h"
 #include "platform/x11/X11Switch.h"
 #include "speech/Parla.h"
 #include "speech/ReproduccioSo.h"
@@ -199,7 +200,9 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
   if (t.uncheckEditWithLeftClick)
     form_.menus().setChecked(QStringLiteral("MenuEdicioAmbElClicEsquerra"), false);
   if (t.rememberPointer) form_.modesRatoli().RecordarPunter(t.pointer);
-  // The sound switch's inputs and the any-key component belong to parts not built yet.
+  // The sound switch's inputs belong to a part not built here.
+  if (t.stopKeyHook && form_.QualsevolTecla) form_.QualsevolTecla->aturar();
+  if (t.startKeyHook && form_.QualsevolTecla) form_.QualsevolTecla->iniciar();
 
   if (t.defaultCursor) form_.PanelVostrimal->setCursorImatges(std::nullopt);
   if (t.hidePanelLinea) form_.PanelLinea->hide();

@@ -39,6 +39,7 @@ class Parla;
 class HostActivacioPrincipal;
 class IdiomaInterficie;
 class MousePointer;
+class X11QualsevolTecla;
 class ParlaEscaneigPrincipal;
 class ScanController;
 class TBarraMissatges;
@@ -167,6 +168,9 @@ class TFormPrincipal : public QMainWindow {
   void InstallarHooks();
   void TreureHooks();
   const SwitchHooks &hooks() const { return hooks_; }
+  // The any-key component (XInput2): present, started and stopped as scanning says.
+  bool QualsevolTeclaPresent() const;
+  X11QualsevolTecla *QualsevolTecla = nullptr;
   // "Escaneig dirigit ...": switches the other modes off, flips the item and toggles scanning.
   void MenuEscaneigDirigitClick();
   // "Escaneig automàtic activat amb clic dret premut" and "Accés mitjançant el teclat ...":

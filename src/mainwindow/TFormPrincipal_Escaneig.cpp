@@ -21,6 +21,7 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/x11/X11MousePointer.h"
+#include "platform/x11/X11QualsevolTecla.h"
 #include "platform/x11/X11Switch.h"
 
 namespace {
@@ -97,6 +98,30 @@ void TFormPrincipal::crearEscaneig() {
   escaneig_ = std::make_unique<ScanController>(*finestraEscaneig_, *parlaEscaneig_, *punter_,
                                                TimerEscaneig);
   finestraEscaneig_->setController(escaneig_.get());
+  // The any-key component: a key pressed anywhere is the switch, as the companion switch
+  // message is (to the front, a click at the pointer). Presses closer than the switches'
+  // lockout count once.
+  QualsevolTecla = new X11QualsevolTecla(this);
+  // Scanning starts and stops the component; the option switched while scanning already runs
+  // (start-up applies it after scanning has started) does the same at once.
+  menus_->onRun(kMenuTeclaEscaneig, [this] {
+    const bool ara = menus_->isChecked(kMenuTeclaEscaneig) && escaneig_->actiu() &&
+                     !menus_->isChecked(QStringLiteral("MenuEnviarTeclesAFinestraExterna")) &&
+                     !menus_->isChecked(kMenuEscaneigDirigit);
+    if (ara)
+      QualsevolTecla->iniciar();
+    else
+      QualsevolTecla->aturar();
+  });
+  connect(QualsevolTecla, &X11QualsevolTecla::teclaPremuda, this, [this] {
+    static qint64 proxima = 0;
+    const qint64 ara = steadyMs();
+    if (ara < proxima) return;
+    proxima = ara + SwitchHooks::kLockoutMs;
+    raise();
+    activateWindow();
+    X11Switch::ClicEsquerreAlPunter();
+  });
   PanelVostrimal->setMarcsEscaneig(finestraEscaneig_.get());
 
   // The item's tick is scanning's state as the rest of the program reads it.
@@ -141,6 +166,10 @@ void TFormPrincipal::crearEscaneig() {
             if (button == Qt::RightButton && p.element != ElementCasella::Cap)
               escaneig_->CasellaBotoDretPremut(p.columna, p.fila, hePassatLaPantallaInicial_);
           });
+}
+
+bool TFormPrincipal::QualsevolTeclaPresent() const {
+  return QualsevolTecla && QualsevolTecla->present();
 }
 
 void TFormPrincipal::ActivarEscaneigAutomatic() {

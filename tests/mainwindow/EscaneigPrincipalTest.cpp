@@ -24,6 +24,7 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
+#include "platform/x11/X11QualsevolTecla.h"
 
 namespace {
 
@@ -406,3 +407,14 @@ TEST_F(EscaneigAmbTokens, ActivationTokensReachTheScan) {
 }
 
 }  // namespace
+
+TEST(QualsevolTecla, WithoutXInput2TheComponentIsAbsentAndItsEntriesDoNothing) {
+  // No X server stands for one without XInput2: the same constructor path gives up.
+  const QByteArray display = qgetenv("DISPLAY");
+  qunsetenv("DISPLAY");
+  X11QualsevolTecla absent;
+  if (!display.isEmpty()) qputenv("DISPLAY", display);
+  EXPECT_FALSE(absent.present());
+  absent.iniciar();
+  EXPECT_FALSE(absent.actiu());
+}
