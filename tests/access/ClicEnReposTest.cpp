@@ -42,10 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{9, 5}, true, true, false},
                    {{9, 5}, true, true, true}}},
         // A pointer that stops between two ticks clicks at the second tick after it stopped.
-        ReposCase{"MovingReArms",
-                  {{{6, 5}, true, true, false},
-                   {{7, 5}, true, true, false},
-                   {{7, 5}, true, true, true}}},
+        ReposCase{
+            "MovingReArms",
+            {{{6, 5}, true, true, false}, {{7, 5}, true, true, false}, {{7, 5}, true, true, true}}},
         // Another program in front, or the pointer outside the client area: no click, and the
         // stay still counts from where the pointer was.
         ReposCase{"OnlyOverTheWindowInFront",
