@@ -39,6 +39,8 @@ packages=(
   dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
   # cells read through the accessibility bus, as a screen reader does
   at-spi2-core dbus python3-pyatspi
+  # the any-key switch: XInput2's raw key events
+  libxi-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@ using T = ModesRatoli::Tipus;
 
 ModesRatoli::Accions ModesRatoli::IniciarEnCasella(Casella sotaElPunter) {
   casellaDeRepos_ = sotaElPunter;
+  ++generacio_;
   clicFet_ = false;
   timerEnCasella_ = true;
   return {{T::IniciarTimerEnCasella, {}}};
@@ -37,6 +38,7 @@ ModesRatoli::Accions ModesRatoli::PremerEsquerre(Casella casella) {
     if (o_.beeps) a.push_back({T::Beep, {}});
     casellaPremuda_ = casella;
     comptador_ = 0;
+    ++generacio_;
     timerPressio_ = true;
     a.push_back({T::IniciarTimerPressio, {}});
     return a;
@@ -71,6 +73,7 @@ ModesRatoli::Accions ModesRatoli::TicPressio(Casella casella) {
   if (!(casella == casellaPremuda_)) {
     casellaPremuda_ = casella;
     comptador_ = 0;
+    ++generacio_;
     return {};
   }
   // A position off the board never completes a hold.
@@ -96,6 +99,7 @@ ModesRatoli::Accions ModesRatoli::TicEnCasella(bool sobrePanells, Casella casell
   }
   if (!casella.esCasella() || !(casella == casellaDeRepos_)) {
     clicFet_ = false;
+    if (!(casella == casellaDeRepos_)) ++generacio_;
   } else if (!clicFet_) {
     a.push_back({T::Activar, casella});
     clicFet_ = true;
@@ -119,6 +123,12 @@ ModesRatoli::Accions ModesRatoli::Moure(QPoint global, Casella casella, const In
                                         bool enRepos, bool lecturaPermesa) {
   if (global == darreraPosicio_) return {};
   Accions a;
+  // F.2 The magnet pulls the pointer to the centre of the cell it enters; the cell is taken
+  // as the pointer's, so the reading and the frame below do not fire for it.
+  if (o_.iman && !o_.escaneig && casella.esCasella() && !(casella == casellaDelRatoli_)) {
+    casellaDelRatoli_ = casella;
+    a.push_back({T::CentrarPunter, casella});
+  }
   if (o_.llegir || o_.marc) {
     if (!casella.esCasella()) {
       if (casellaDelRatoli_.esCasella()) a.push_back({T::RestaurarMarc, casellaDelRatoli_});
@@ -140,6 +150,7 @@ ModesRatoli::Accions ModesRatoli::Moure(QPoint global, Casella casella, const In
           timerEnCasella_ = true;
           casellaDeRepos_ = casella;
           clicFet_ = false;
+          ++generacio_;
           a.push_back({T::IniciarTimerEnCasella, {}});
         }
       }
@@ -150,13 +161,24 @@ ModesRatoli::Accions ModesRatoli::Moure(QPoint global, Casella casella, const In
       }
     }
   }
-  // The dwell timer stops when the pointer leaves the board; coming back to a cell starts it
-  // again, or the mode would stay dead until switched off and on.
-  if (o_.clicEnCasella && !timerEnCasella_ && casella.esCasella()) {
-    timerEnCasella_ = true;
-    casellaDeRepos_ = casella;
-    clicFet_ = false;
-    a.push_back({T::IniciarTimerEnCasella, {}});
+  // Each cell entered waits one whole interval from the moment it is entered, so that the
+  // progress line on it grows to full exactly at the click. The timer stops when the pointer
+  // leaves the board; coming back to a cell starts it again, or the mode would stay dead until
+  // switched off and on. Off the cells nothing is waited for.
+  if (o_.clicEnCasella) {
+    if (!casella.esCasella()) {
+      if (casellaDeRepos_.esCasella()) {
+        casellaDeRepos_ = {};
+        clicFet_ = false;
+        ++generacio_;
+      }
+    } else if (!timerEnCasella_ || !(casella == casellaDeRepos_)) {
+      timerEnCasella_ = true;
+      casellaDeRepos_ = casella;
+      clicFet_ = false;
+      ++generacio_;
+      a.push_back({T::IniciarTimerEnCasella, {}});
+    }
   }
   darreraPosicio_ = global;
   return a;
@@ -178,4 +200,12 @@ bool ModesRatoli::ConsumirPressioCompletada() {
   const bool completada = pressioCompletada_;
   pressioCompletada_ = false;
   return completada;
+}
+
+std::optional<ModesRatoli::Espera> ModesRatoli::espera() const {
+  if (timerPressio_ && casellaPremuda_.esCasella())
+    return Espera{true, casellaPremuda_, generacio_};
+  if (o_.clicEnCasella && timerEnCasella_ && !clicFet_ && casellaDeRepos_.esCasella())
+    return Espera{false, casellaDeRepos_, generacio_};
+  return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <optional>
 #include <vector>
 
 // The pointer's ways of choosing a cell (dwell in a cell, hold a press in a cell, choose at the
@@ -30,6 +31,7 @@ class ModesRatoli {
     bool escaneig = false;         // automatic scanning runs
     bool escaneigDirigit = false;  // directed scanning's item is ticked
     bool parlar = true;            // "&Parlar"
+    bool iman = false;             // "Imantar el cursor a la casella"
     int decimesPressio = 10;       // ticks of 100 ms a hold must last
   };
 
@@ -52,6 +54,7 @@ class ModesRatoli {
     AturarTimerEnCasella,
     IniciarTimerPressio,
     AturarTimerPressio,
+    CentrarPunter,  // the magnet: the pointer to the centre of the cell's frame
   };
   struct Accio {
     Tipus tipus;
@@ -67,6 +70,11 @@ class ModesRatoli {
   Accions IniciarEnCasella(Casella sotaElPunter);
   Accions AturarEnCasella();
   Accions AturarPressio();  // also forgets a completed hold
+  // Scanning starts: the pointer's place is remembered, and no cell is under it yet.
+  void RecordarPunter(QPoint global) {
+    darreraPosicio_ = global;
+    casellaDelRatoli_ = {-1, -1};
+  }
   // Reading or framing switched: the next cell entered is new.
   void OblidarCasellaDelRatoli() { casellaDelRatoli_ = {}; }
 
@@ -92,6 +100,17 @@ class ModesRatoli {
 
   // Activation asks whether the choice comes from a completed hold, and takes it.
   bool ConsumirPressioCompletada();
+
+  // The wait that runs on a cell: a hold being pressed, or a dwell whose click is still to
+  // come. `generacio` changes whenever a wait starts again, also on the same cell; the window
+  // times the wait from that moment (the dwell interval, or the hold's tenths).
+  struct Espera {
+    bool pressio = false;  // the hold; otherwise the dwell in a cell
+    Casella casella;
+    int generacio = 0;
+    bool operator==(const Espera &) const = default;
+  };
+  std::optional<Espera> espera() const;
 
   bool ClicEnCurs() const { return clicEnCurs_; }
   bool timerEnCasella() const { return timerEnCasella_; }
@@ -119,4 +138,5 @@ class ModesRatoli {
   bool clicEnCurs_ = false;
   bool timerEnCasella_ = false;
   bool timerPressio_ = false;
+  int generacio_ = 0;
 };

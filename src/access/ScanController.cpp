@@ -27,6 +27,12 @@ ScanController::ScanController(ScanWindow &window, ScanSpeech &speech, MousePoin
   poll_.setSingleShot(true);
   poll_.setInterval(100);
   connect(&poll_, &QTimer::timeout, this, &ScanController::continuarTick);
+  tornarHooks_.setSingleShot(true);
+  tornarHooks_.setInterval(kSaltMs);
+  connect(&tornarHooks_, &QTimer::timeout, this, [this] {
+    // Scanning may have stopped meanwhile (a token, a menu): its hooks must not outlive it.
+    if (actiu() && window_.inputs().opcions.MenuEscaneigDirigit) window_.installHooks();
+  });
 }
 
 void ScanController::setClock(Clock clock) {
@@ -53,10 +59,33 @@ void ScanController::ProcMouseHook(int code) {
     case 2:
       CanviLlocEscaneig();
       break;
+    case 3:
+    case 4:
+    case 5: {
+      const ScanInputs in = entrades();
+      aplicar(estat_.MoureAmbFletxa(code, in), *in.plafo);
+      break;
+    }
     default:
-      // The arrows of linear mode are not built yet.
       break;
   }
+}
+
+void ScanController::MouremPerTecla(int index) {
+  // D.1
+  window_.removeHooks();
+  const ScanInputs in = entrades();
+  const ScanState::Salt salt = estat_.MouremPerTecla(index, in);
+  aplicar(salt.efectes, *in.plafo);
+  if (!salt.clic) {
+    // D.5
+    tornarHooks_.stop();
+    if (actiu() && in.opcions.MenuEscaneigDirigit) window_.installHooks();
+    return;
+  }
+  // D.8, D.9 The click reaches the window through the X server, while the wait runs.
+  window_.clicSintetic();
+  tornarHooks_.start();
 }
 
 ScanInputs ScanController::entrades() const {

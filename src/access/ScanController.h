@@ -53,6 +53,11 @@ class ScanController : public QObject {
   // pointer stands on the right half of the window; "2" steps. Events closer than 200 ms, or
   // inside the activation's minimum interval, are dropped and postpone the next one.
   void ProcMouseHook(int code);
+  // Linear mode's jump keys (index 0..35): the highlight goes to the button or cell the key
+  // names and a synthetic click at it chooses it. The hooks are away for the click and
+  // kSaltMs after it, and come back only while directed scanning still runs.
+  static constexpr int kSaltMs = 200;
+  void MouremPerTecla(int index);
   void ReiniciarPosicioEscaneig() { estat_.ReiniciarPosicioEscaneig(); }
   // Scanning runs and stands on the message bar's line.
   bool ALaLiniaDelMissatge() const { return estat_.ALaLiniaDelMissatge(window_.inputs()); }
@@ -81,7 +86,8 @@ class ScanController : public QObject {
   ScanSpeech &speech_;
   MousePointer &pointer_;
   QTimer *timer_;
-  QTimer poll_;  // polls every 100 ms while an utterance holds the tick
+  QTimer poll_;         // polls every 100 ms while an utterance holds the tick
+  QTimer tornarHooks_;  // the hooks come back after a jump's click
   Espera espera_ = Espera::Cap;
   Clock clock_;
   qint64 proximPolsPermes_ = 0;

@@ -1,5 +1,7 @@
 #include "access/ScanState.h"
 
+#include <algorithm>
+
 #include "access/PointerPlacement.h"
 #include "access/ScanCells.h"
 #include "access/ScanTiming.h"
@@ -434,4 +436,112 @@ void ScanState::MarcarNoCanviarDeLloc(int column, int row) {
 
 bool ScanState::ALaLiniaDelMissatge(const ScanInputs &in) const {
   return MenuEscaneigAutomatic && Linies(in).esLiniaDeMissatge(LiniaEscaneig);
+}
+
+ScanEffects ScanState::MoureAmbFletxa(int event, const ScanInputs &in) {
+  ScanEffects out;
+  const ScanOptions &o = in.opcions;
+  const Linies l(in);
+
+  // C.5.1
+  NombreLinies = l.plafo.Rows + (l.barraBotons ? 1 : 0) + (l.barraMissatges ? 1 : 0);
+
+  // C.5.2 Restore the position being left; the button bar's panel too, or it would stay
+  // highlighted beside the new position.
+  if (l.esLiniaDeBotons(LiniaEscaneig))
+    out.append(ScanEffect::of(Kind::RestaurarPanells));
+  else if (ColumnaEscaneig > 0 && l.dinsDelPlafo(ColumnaEscaneig, l.fila(LiniaEscaneig)))
+    out.append(ScanEffect::cell(Kind::RestaurarMarc, ColumnaEscaneig, l.fila(LiniaEscaneig)));
+
+  // C.5.3
+  switch (event) {
+    case 3: {  // left
+      const int anterior = ColumnaEscaneig;
+      --ColumnaEscaneig;
+      const bool botons = l.esLiniaDeBotons(LiniaEscaneig);
+      if (botons && anterior == 4 && !o.MenuMissatgeEscrit) ColumnaEscaneig = 2;  // "Última"
+      if (ColumnaEscaneig < 1)
+        ColumnaEscaneig = botons ? 7 : l.esLiniaDeMissatge(LiniaEscaneig) ? 1 : l.plafo.Columns;
+      break;
+    }
+    case 4:  // up
+      --LiniaEscaneig;
+      if (LiniaEscaneig < 0) {
+        LiniaEscaneig = NombreLinies - 1;
+        if (l.barraMissatges) ColumnaEscaneig = 1;
+      }
+      break;
+    case 5:  // down
+      ++LiniaEscaneig;
+      if (LiniaEscaneig == NombreLinies - 1 && l.barraMissatges) ColumnaEscaneig = 1;
+      if (LiniaEscaneig > NombreLinies - 1) LiniaEscaneig = 0;
+      break;
+    default:
+      return out;
+  }
+  if (event != 3 && l.barraBotons) {
+    const int maxim = l.esLiniaDeBotons(LiniaEscaneig) ? 7 : l.plafo.Columns;
+    ColumnaEscaneig = std::min(ColumnaEscaneig, maxim);
+  }
+
+  // C.5.4, C.5.5
+  const int row = l.fila(LiniaEscaneig);
+  const bool casella = !l.esLiniaDeBotons(LiniaEscaneig) && ColumnaEscaneig > 0 &&
+                       l.dinsDelPlafo(ColumnaEscaneig, row);
+  if (casella) out.append(ScanEffect::cell(Kind::ResaltarMarc, ColumnaEscaneig, row));
+  if (o.MenuEnEscaneigNomesMostrarCasellaActiva) {
+    out.append(ScanEffect::of(Kind::AmagarCaselles));
+    if (casella) out.append(ScanEffect::cell(Kind::MostrarCasella, ColumnaEscaneig, row));
+  }
+
+  // C.5.6 On the button bar the pointer placement colours the button the highlight is on.
+  colocarPunter(in, out);
+  return out;
+}
+
+ScanState::Salt ScanState::MouremPerTecla(int index, const ScanInputs &in) {
+  Salt salt;
+  const Linies l(in);
+  if (index < 0 || l.plafo.Columns < 1) return salt;
+
+  // D.4 Buttons first, then the cells row by row.
+  int linia = 0;
+  int columna = 0;
+  if (l.barraBotons) {
+    if (index <= kBotons - 1) {
+      columna = index + 1;
+    } else {
+      const int k = index - kBotons;
+      linia = k / l.plafo.Columns + 1;
+      columna = k % l.plafo.Columns + 1;
+    }
+  } else {
+    linia = index / l.plafo.Columns;
+    columna = index % l.plafo.Columns + 1;
+  }
+  // D.5 A key beyond the board leaves the highlight where it is.
+  if (linia > l.plafo.Rows - l.d) return salt;
+
+  // D.2, D.3
+  NombreLinies = l.plafo.Rows + (l.barraBotons ? 1 : 0) + (l.barraMissatges ? 1 : 0);
+  if (l.esLiniaDeBotons(LiniaEscaneig))
+    salt.efectes.append(ScanEffect::of(Kind::RestaurarPanells));
+  else if (ColumnaEscaneig > 0 && l.dinsDelPlafo(ColumnaEscaneig, l.fila(LiniaEscaneig)))
+    salt.efectes.append(
+        ScanEffect::cell(Kind::RestaurarMarc, ColumnaEscaneig, l.fila(LiniaEscaneig)));
+  LiniaEscaneig = linia;
+  ColumnaEscaneig = columna;
+
+  // D.6
+  if (!l.esLiniaDeBotons(linia))
+    salt.efectes.append(ScanEffect::cell(Kind::ResaltarMarc, columna, l.fila(linia)));
+
+  // D.7 The centre of the target, where the click lands (not directed scanning's place at
+  // the line's left).
+  ScanInputs centre = in;
+  centre.opcions.MenuSenseEscaneigVertical = true;
+  centre.opcions.MenuEscaneigDirigit = false;
+  colocarPunter(centre, salt.efectes);
+  salt.clic = true;
+  return salt;
 }

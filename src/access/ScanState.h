@@ -59,6 +59,21 @@ class ScanState {
   // Scanning runs and stands on the message bar's line.
   bool ALaLiniaDelMissatge(const ScanInputs &in) const;
 
+  // Linear mode's arrows (SwitchHooks::Esquerra, Amunt, Avall): the highlight moves one place
+  // and nothing is read. The pointer goes where a step of directed scanning puts it, so that
+  // "choose" is never taken for the right half of the window.
+  ScanEffects MoureAmbFletxa(int event, const ScanInputs &in);
+
+  // Linear mode's jump keys: index 0..9 for the keys 0 to 9, 10..35 for A to Z, numbering the
+  // buttons first (when the bar is shown), then the cells row by row. `clic`: the target is on
+  // the board and a click at the pointer, which the effects put on it, chooses it. A key
+  // beyond the board changes nothing at all.
+  struct Salt {
+    ScanEffects efectes;
+    bool clic = false;
+  };
+  Salt MouremPerTecla(int index, const ScanInputs &in);
+
  private:
   struct Linies;
   // False when there is nowhere to stop: the step ends with nothing highlighted.

@@ -35,6 +35,10 @@ class ScanWindow {
   virtual void applyToggle(const ScanToggle &toggle) = 0;
   virtual void CalcularGrandariaPlafons() = 0;
   virtual void installHooks() = 0;
+  // The jump keys of linear mode: the hooks are taken away around the synthetic click, so that
+  // the click is not taken for a switch; the click goes where the pointer is.
+  virtual void removeHooks() {}
+  virtual void clicSintetic() {}
   // Opening a main menu: switch directed and right-held scanning off by their commands.
   virtual void switchOffDirectedModes() = 0;
 

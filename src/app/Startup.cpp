@@ -201,8 +201,17 @@ int Startup::run(const QStringList &arguments) {
 
   // 17.
   principal_->LlegirConfiguracio(13, 14);
-  principal_->menus().setVisible(
-      QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla"), false);
+  // The any-key item is shown only when its component is present (XInput2), and only then is
+  // its key applied.
+  {
+    const QString item = QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla");
+    const bool present = principal_->QualsevolTeclaPresent();
+    principal_->menus().setVisible(item, present);
+    const QString clau = config_.Llegir(QStringLiteral("Clic"),
+                                        QStringLiteral("Activar per qualsevol tecla"),
+                                        QStringLiteral("NO"));
+    if (present && clau == QStringLiteral("SÍ")) principal_->menus().run(item);
+  }
 
   // 18. Nothing loaded: after the splash, the first-run message and the open-or-new dialog.
   // An installed program's first start offers its sample boards instead of the dialog.

@@ -19,6 +19,8 @@
 #include "display/CarregadorImatges.h"
 #include "display/CasellesAccessibles.h"
 #include "display/ImatgesInici.h"
+#include "display/ColorTColor.h"
+#include "display/LiniaProgres.h"
 #include "display/PintorPlafo.h"
 
 TPanelVostrimal::TPanelVostrimal(TPlafo &plafo, QWidget *parent)
@@ -42,6 +44,9 @@ TPanelVostrimal::TPanelVostrimal(TPlafo &plafo, QWidget *parent)
     if (r >= 1) update(layout_.caselles[c][r].imatge.rect.qrect());
   });
   posarImatgesInici();
+  animacioEspera_ = new QTimer(this);
+  animacioEspera_->setInterval(kMsProgresEspera);
+  connect(animacioEspera_, &QTimer::timeout, this, [this] { update(rectProgresEspera()); });
 }
 
 TPanelVostrimal::~TPanelVostrimal() = default;
@@ -345,10 +350,53 @@ QRect TPanelVostrimal::rectProgres() const {
   return QRect(0, height() - h, width(), h);
 }
 
+void TPanelVostrimal::setProgresEspera(int column, int row, std::function<double()> fraccio) {
+  update(rectProgresEspera());
+  columnaEspera_ = column;
+  filaEspera_ = row;
+  fraccioEspera_ = std::move(fraccio);
+  esperaCompleta_ = false;
+  update(rectProgresEspera());
+  animacioEspera_->start();
+}
+
+void TPanelVostrimal::completarProgresEspera() {
+  if (!fraccioEspera_) return;
+  esperaCompleta_ = true;
+  // Now, before the choice it ends in speaks or loads another board.
+  repaint(rectProgresEspera());
+}
+
+void TPanelVostrimal::treureProgresEspera() {
+  if (!fraccioEspera_) return;
+  animacioEspera_->stop();
+  update(rectProgresEspera());
+  fraccioEspera_ = nullptr;
+  esperaCompleta_ = false;
+}
+
+QRect TPanelVostrimal::rectProgresEspera() const {
+  if (columnaEspera_ < 1 || filaEspera_ < 1 || columnaEspera_ > plafo_.Columns ||
+      filaEspera_ > plafo_.Rows)
+    return {};
+  return layout_.casella(columnaEspera_, filaEspera_).marc.rect.qrect();
+}
+
 void TPanelVostrimal::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, opcions(),
-                           devicePixelRatioF(), marcs_);
+  const OpcionsVisualitzacio o = opcions();
+  PintorPlafo::pintarPlafo(p, rect(), layout_, plafo_, *imatges_, mesura_, o, devicePixelRatioF(),
+                           marcs_);
+  if (fraccioEspera_) {
+    // Inside the widest frame a cell can wear, so that a frame in the same colour (the frame
+    // under the pointer) never hides it.
+    const int g = std::max(o.GruixMarc, o.GruixMarcEscaneig);
+    const QRect dins = rectProgresEspera().adjusted(g, g, -g, -g);
+    const double f = esperaCompleta_ ? 1.0 : fraccioEspera_();
+    const QColor color = ColorTColor::aQColor(o.ColorMarcEscaneig);
+    for (const QRect &band : LiniaProgres::Bandes(dins, kGruixProgresEspera, f))
+      p.fillRect(band, color);
+  }
   if (hasFocus() && focusVisible_ && !casellaActual_.isNull()) {
     // The keyboard's cell: a broad dashed line inside its frame, in the highlight colour.
     QPen pen(palette().color(QPalette::Highlight), 4, Qt::DashLine);

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QPoint>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +92,17 @@ class TPanelVostrimal : public QFrame {
   bool casellaRessaltada(QPoint cell) const;
   bool casellaAmagada(QPoint cell) const;
 
+  // A dwell or a hold waiting on cell (column, row): a thin line in the scanning colour just
+  // inside the cell's frame, `fraccio()` (0..1) of the way round from the top-left corner. It is
+  // repainted every kMsProgresEspera while set; nothing moves in the layout.
+  static constexpr int kMsProgresEspera = 40;
+  static constexpr int kGruixProgresEspera = 3;
+  void setProgresEspera(int column, int row, std::function<double()> fraccio);
+  // The wait has ended with its click: the line is drawn whole at once.
+  void completarProgresEspera();
+  void treureProgresEspera();
+  bool progresEsperaActiu() const { return fraccioEspera_ != nullptr; }
+
  signals:
   // After every layout (the message bar, its text box and the scanning marks follow it).
   void layoutCalculat();
@@ -113,6 +125,7 @@ class TPanelVostrimal : public QFrame {
 
  private:
   QRect rectProgres() const;
+  QRect rectProgresEspera() const;
   void posarImatgesInici();
   void cursorPer(const PuntCasella &punt);
   void focusDesDe(QWidget *abans);
@@ -141,4 +154,9 @@ class TPanelVostrimal : public QFrame {
   bool focusVisible_ = false;        // the keyboard brought the focus: the current cell is drawn
   std::vector<QPoint> ressaltades_;  // the cells scanning highlighted when last told
   QString plafoAccessible_;          // the board and grid assistive tools were last told of
+  int columnaEspera_ = 0;
+  int filaEspera_ = 0;
+  std::function<double()> fraccioEspera_;
+  bool esperaCompleta_ = false;
+  QTimer *animacioEspera_ = nullptr;
 };

@@ -19,6 +19,8 @@
 #include "external/FinestraExterna.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/x11/X11QualsevolTecla.h"
+#include "platform/x11/X11Switch.h"
 #include "speech/Parla.h"
 #include "speech/ReproduccioSo.h"
 
@@ -197,8 +199,9 @@ void FinestraEscaneigPrincipal::applyToggle(const ScanToggle &t) {
   if (t.switchOffHoldInCell) desactivar("MenuClicALEstarElMouseDownEnUnaCasella");
   if (t.uncheckEditWithLeftClick)
     form_.menus().setChecked(QStringLiteral("MenuEdicioAmbElClicEsquerra"), false);
-  // The pointer position kept for the pointer modes (t.rememberPointer) and the switch and key
-  // hooks belong to parts that are not built yet; the sound inputs go to the sound switch.
+  if (t.rememberPointer) form_.modesRatoli().RecordarPunter(t.pointer);
+  if (t.stopKeyHook && form_.QualsevolTecla) form_.QualsevolTecla->aturar();
+  if (t.startKeyHook && form_.QualsevolTecla) form_.QualsevolTecla->iniciar();
 
   if (t.defaultCursor) form_.PanelVostrimal->setCursorImatges(std::nullopt);
   if (t.stopLevelInput || t.stopStereoInput) form_.EntradesDeSo(t);
@@ -228,6 +231,14 @@ void FinestraEscaneigPrincipal::CalcularGrandariaPlafons() {
 
 void FinestraEscaneigPrincipal::installHooks() {
   form_.InstallarHooks();
+}
+
+void FinestraEscaneigPrincipal::removeHooks() {
+  form_.TreureHooks();
+}
+
+void FinestraEscaneigPrincipal::clicSintetic() {
+  X11Switch::ClicEsquerreAlPunter();
 }
 
 bool FinestraEscaneigPrincipal::intervalRefusa(qint64) {

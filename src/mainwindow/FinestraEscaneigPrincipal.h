@@ -34,6 +34,8 @@ class FinestraEscaneigPrincipal final : public ScanWindow, public MarcsEscaneig 
   void applyToggle(const ScanToggle &toggle) override;
   void CalcularGrandariaPlafons() override;
   void installHooks() override;
+  void removeHooks() override;
+  void clicSintetic() override;
   bool intervalRefusa(qint64 now) override;
   QPoint toClient(const QPoint &screen) const override;
   int ampladaFinestra() const override;

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "access/EntradaDeSo.h"
+#include "access/ClicEnRepos.h"
 #include "access/ModesRatoli.h"
+#include "access/ProgresEspera.h"
 #include "access/SwitchHooks.h"
 #include "access/TeclesMenus.h"
 #include "app/ValorsConfiguracio.h"
@@ -53,6 +55,7 @@ class Parla;
 class HostActivacioPrincipal;
 class IdiomaInterficie;
 class MousePointer;
+class X11QualsevolTecla;
 class ParlaEscaneigPrincipal;
 class ScanController;
 class TBarraMissatges;
@@ -186,12 +189,20 @@ class TFormPrincipal : public QMainWindow {
   void InstallarHooks();
   void TreureHooks();
   const SwitchHooks &hooks() const { return hooks_; }
+  // The any-key component (XInput2): present, started and stopped as scanning says.
+  bool QualsevolTeclaPresent() const;
+  X11QualsevolTecla *QualsevolTecla = nullptr;
   // "Escaneig dirigit ...": switches the other modes off, flips the item and toggles scanning.
   void MenuEscaneigDirigitClick();
+  // "Escaneig automàtic activat amb clic dret premut" and "Accés mitjançant el teclat ...":
+  // the same pattern for the two other modes of scanning.
+  void ModeEscaneigClick(const QString &item);
 
   // The pointer modes (TFormPrincipal_ModesRatoli.cpp): dwell, the tablet presses, reading and
   // framing the cell under the pointer. Activation asks it whether a hold was completed.
   ModesRatoli &modesRatoli();
+  // The dwell's and the hold's progress on a cell, as the board draws it.
+  ProgresEspera &progresEspera() { return *progresEspera_; }
 
   // The sound switch and the eye tracker (TFormPrincipal_SoSwitch.cpp).
   // Scanning is being switched: stop or start the sound inputs its toggle names.
@@ -406,6 +417,7 @@ class TFormPrincipal : public QMainWindow {
   void moureRatoli(ModesRatoli::Casella c, QPoint global);
   bool filtreModesRatoli(QObject *watched, QEvent *event);
   void aplicarAccionsRatoli(const ModesRatoli::Accions &accions);
+  void actualitzarProgresEspera();
 
   // TFormPrincipal_Edicio.cpp
   void crearEdicio();
@@ -513,6 +525,9 @@ class TFormPrincipal : public QMainWindow {
   std::unique_ptr<Predictor> predictor_;
   SwitchHooks hooks_;
   std::unique_ptr<ModesRatoli> modesRatoli_;
+  // The wait on a cell that the board draws as a growing line (dwell in a cell, hold).
+  std::unique_ptr<ProgresEspera> progresEspera_;
+  ClicEnRepos clicEnRepos_;  // dwell at rest (TimerClicAutomatic)
   // The buttons whose press the hooks swallowed: their release is swallowed too.
   Qt::MouseButtons botonsEmpassats_;
   std::unique_ptr<FinestresExternes> finestresExternes_;

@@ -21,6 +21,7 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/x11/X11MousePointer.h"
+#include "platform/x11/X11QualsevolTecla.h"
 #include "platform/x11/X11Switch.h"
 
 namespace {
@@ -32,6 +33,17 @@ const QString kMenuTeclaEscaneig =
     QStringLiteral("MenuEnEscaneigAutomticelclicsactivaprementQualsevolTecla");
 const QString kMenuEscaneigDirigit = QStringLiteral("MenuEscaneigDirigit");
 const QString kMenuPermetEdicio = QStringLiteral("MenuPermetEdicio");
+const QString kMenuClicDretPremut = QStringLiteral("MenuEscaneigAutomaticActivatAmbClicDretPremut");
+const QString kMenuControlTeclat = QStringLiteral("MenuControlTeclat");
+const QString kMenuPressio = QStringLiteral("MenuClicALEstarElMouseDownEnUnaCasella");
+
+// While one scanning mode switches the others off, their commands only switch themselves off
+// (two modes ticked by a configuration would otherwise switch each other back and forth).
+int apagantModes = 0;
+struct ApagantModes {
+  ApagantModes() { ++apagantModes; }
+  ~ApagantModes() { --apagantModes; }
+};
 
 qint64 steadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -86,6 +98,30 @@ void TFormPrincipal::crearEscaneig() {
   escaneig_ = std::make_unique<ScanController>(*finestraEscaneig_, *parlaEscaneig_, *punter_,
                                                TimerEscaneig);
   finestraEscaneig_->setController(escaneig_.get());
+  // The any-key component: a key pressed anywhere is the switch, as the companion switch
+  // message is (to the front, a click at the pointer). Presses closer than the switches'
+  // lockout count once.
+  QualsevolTecla = new X11QualsevolTecla(this);
+  // Scanning starts and stops the component; the option switched while scanning already runs
+  // (start-up applies it after scanning has started) does the same at once.
+  menus_->onRun(kMenuTeclaEscaneig, [this] {
+    const bool ara = menus_->isChecked(kMenuTeclaEscaneig) && escaneig_->actiu() &&
+                     !menus_->isChecked(QStringLiteral("MenuEnviarTeclesAFinestraExterna")) &&
+                     !menus_->isChecked(kMenuEscaneigDirigit);
+    if (ara)
+      QualsevolTecla->iniciar();
+    else
+      QualsevolTecla->aturar();
+  });
+  connect(QualsevolTecla, &X11QualsevolTecla::teclaPremuda, this, [this] {
+    static qint64 proxima = 0;
+    const qint64 ara = steadyMs();
+    if (ara < proxima) return;
+    proxima = ara + SwitchHooks::kLockoutMs;
+    raise();
+    activateWindow();
+    X11Switch::ClicEsquerreAlPunter();
+  });
   PanelVostrimal->setMarcsEscaneig(finestraEscaneig_.get());
 
   // The item's tick is scanning's state as the rest of the program reads it.
@@ -93,6 +129,8 @@ void TFormPrincipal::crearEscaneig() {
           [this](bool on) { menus_->setChecked(kMenuEscaneigAutomatic, on); });
   menus_->onRun(kMenuEscaneigAutomatic, [this] { MenuEscaneigAutomaticClick(); });
   menus_->onRun(kMenuEscaneigDirigit, [this] { MenuEscaneigDirigitClick(); });
+  for (const QString &item : {kMenuClicDretPremut, kMenuControlTeclat})
+    menus_->onRun(item, [this, item] { ModeEscaneigClick(item); });
   menus_->onRun(kMenuDesapareixerElCursor, [this] { MenuDesapareixerElCursorClick(); });
 
   // Opening a main menu stops scanning ("Activitats" and the language menu do not).
@@ -130,6 +168,10 @@ void TFormPrincipal::crearEscaneig() {
           });
 }
 
+bool TFormPrincipal::QualsevolTeclaPresent() const {
+  return QualsevolTecla && QualsevolTecla->present();
+}
+
 void TFormPrincipal::ActivarEscaneigAutomatic() {
   escaneig_->ActivarEscaneigAutomatic();
   // A refused switch leaves the tick as scanning is.
@@ -143,12 +185,15 @@ void TFormPrincipal::MenuEscaneigAutomaticClick() {
 }
 
 void TFormPrincipal::MenuEscaneigDirigitClick() {
-  // The item has flipped its tick already; the other modes go off through their own commands.
+  // The item has flipped its tick already; the other modes go off, through their own commands,
+  // while it still shows the state it had (theirs must not find it ticked and switch it back).
   const bool on = menus_->isChecked(kMenuEscaneigDirigit);
-  for (const char *item : {"MenuClicALEstarElMouseDownEnUnaCasella",
-                           "MenuEscaneigAutomaticActivatAmbClicDretPremut", "MenuControlTeclat"}) {
-    const QString name = QString::fromLatin1(item);
-    if (menus_->isChecked(name)) menus_->run(name);
+  if (!apagantModes) {
+    menus_->setChecked(kMenuEscaneigDirigit, !on);
+    ApagantModes apagant;
+    for (const QString &item : {kMenuPressio, kMenuClicDretPremut, kMenuControlTeclat})
+      if (menus_->isChecked(item)) menus_->run(item);
+    menus_->setChecked(kMenuEscaneigDirigit, on);
   }
   const QString efimer = QStringLiteral("Menu efimer");
   const QString clicDret = QStringLiteral("MenuPermetEdicioClicDret");
@@ -165,6 +210,25 @@ void TFormPrincipal::MenuEscaneigDirigitClick() {
     menus_->setChecked(kMenuPermetEdicio, true);
     config_.Escriure(efimer, clicDret, QStringLiteral("0"));
   }
+}
+
+void TFormPrincipal::ModeEscaneigClick(const QString &item) {
+  // Right-held scanning and keyboard access: the other two modes off first (right-held
+  // scanning also takes the hold-in-cell mode off), with this item as it was.
+  const bool on = menus_->isChecked(item);
+  if (!apagantModes) {
+    menus_->setChecked(item, !on);
+    ApagantModes apagant;
+    if (item == kMenuClicDretPremut && menus_->isChecked(kMenuPressio)) menus_->run(kMenuPressio);
+    for (const QString &other : {kMenuEscaneigDirigit, kMenuClicDretPremut, kMenuControlTeclat})
+      if (other != item && menus_->isChecked(other)) menus_->run(other);
+    menus_->setChecked(item, on);
+  }
+  // The item's key ("SI" or "NO") is written by the item itself. Switching the mode off leaves
+  // scanning as it is: the menus and keys that lead here have stopped it already.
+  if (!on) return;
+  menus_->setChecked(kMenuPermetEdicio, false);
+  ActivarEscaneigAutomatic();
 }
 
 void TFormPrincipal::InstallarHooks() {
@@ -198,8 +262,10 @@ bool TFormPrincipal::filtreHooks(QObject *watched, QEvent *event) {
           k, index, event->type() == QEvent::KeyPress, key->isAutoRepeat(),
           menus_->isChecked(QStringLiteral("MenuSenseEscaneigVertical")),
           menus_->isChecked(QStringLiteral("MenuEnviarTeclesAFinestraExterna")), steadyMs());
-      // The jumps of linear mode are not built yet: those keys go on to the controls.
-      if (r.jump >= 0) return false;
+      if (r.jump >= 0) {
+        escaneig_->MouremPerTecla(r.jump);
+        return true;
+      }
       if (r.event != SwitchHooks::Cap) escaneig_->ProcMouseHook(r.event);
       return r.swallow;
     }

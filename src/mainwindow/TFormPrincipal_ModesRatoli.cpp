@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "access/ModesRatoli.h"
+#include "access/ProgresEspera.h"
 #include "access/ScanController.h"
 #include "activation/Activacio.h"
 #include "activation/TextsLectura.h"
@@ -14,6 +15,9 @@
 #include "display/TPanelVostrimal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/MousePointer.h"
+#include "platform/x11/X11Switch.h"
+#include "platform/x11/X11Windows.h"
 #include "speech/Parla.h"
 
 namespace {
@@ -29,6 +33,7 @@ const QString kLlegirCaption =
 const QString kMarc = QStringLiteral("MenuMostrarMarcEnLaCasellaOnEsTrobaElMouse");
 const QString kNomesUnClic = QStringLiteral("MenuNomesUnClic");
 const QString kTreureCursor = QStringLiteral("MenuTreureElCursorEnElsPlafons");
+const QString kIman = QStringLiteral("MenuImantarCursorALaCasella");
 
 using Casella = ModesRatoli::Casella;
 
@@ -55,6 +60,7 @@ ModesRatoli::Opcions TFormPrincipal::opcionsRatoli() const {
   o.escaneigDirigit = menus_->isChecked(QStringLiteral("MenuEscaneigDirigit"));
   o.parlar = menus_->isChecked(QStringLiteral("MenuParlar"));
   o.decimesPressio = valors_.DecimesClicMouseDown;
+  o.iman = menus_->isChecked(kIman);
   return o;
 }
 
@@ -93,12 +99,39 @@ void TFormPrincipal::triarCasella(int column, int row) {
 
 void TFormPrincipal::crearModesRatoli() {
   modesRatoli_ = std::make_unique<ModesRatoli>();
+  progresEspera_ = std::make_unique<ProgresEspera>();
   MenuRegistry &m = *menus_;
 
-  // Dwell at rest and dwell in a cell exclude each other. (The at-rest click itself is not
-  // built: its item only keeps the rule.)
+  // Dwell at rest and dwell in a cell exclude each other. The at-rest timer runs exactly while
+  // its item is ticked; a stay is measured from where the pointer is now.
   m.onRun(kAlEstarParat, [this] {
-    if (menus_->isChecked(kAlEstarParat) && menus_->isChecked(kEnCasella)) menus_->run(kEnCasella);
+    const bool on = menus_->isChecked(kAlEstarParat);
+    if (on && menus_->isChecked(kEnCasella)) menus_->run(kEnCasella);
+    clicEnRepos_.Iniciar(punter_->posicio());
+    if (on) {
+      TimerClicAutomatic->setInterval(valors_.MilisegonsClicAutomatic);
+      TimerClicAutomatic->start();
+    } else {
+      TimerClicAutomatic->stop();
+    }
+  });
+  connect(TimerClicAutomatic, &QTimer::timeout, this, [this] {
+    // D. The pointer is read from the X server: it may rest anywhere on the screen.
+    if (!menus_->isChecked(kAlEstarParat)) return;
+    const QPoint p = punter_->posicio();
+    const QPoint client = centralWidget()->mapFromGlobal(p);
+    const QSize area = centralWidget()->size();
+    const bool dins = client.x() > 0 && client.y() > 0 && client.x() < area.width() &&
+                      client.y() < area.height();
+    const bool alDavant = X11Windows::FinestraActiva() == winId();
+    if (clicEnRepos_.Tic(p, alDavant, dins)) X11Switch::ClicEsquerreAlPunter();
+  });
+  // The magnet: the pointer first goes to the screen's corner, so that the next cell it
+  // enters takes it.
+  m.onRun(kIman, [this] {
+    punter_->moure(QPoint(0, 0));
+    Tools::EsperarMs(100);
+    modesRatoli_->OblidarCasellaDelRatoli();
   });
   m.onRun(kEnCasella, [this] {
     const bool on = menus_->isChecked(kEnCasella);
@@ -234,10 +267,12 @@ void TFormPrincipal::aplicarAccionsRatoli(const ModesRatoli::Accions &accions) {
     const int row = a.casella.fila;
     switch (a.tipus) {
       case T::Activar:
+        PanelVostrimal->completarProgresEspera();
         TimerVesk->stop();
         activacio_->PlafonsSHaClicat(col, row);
         break;
       case T::Clic:
+        PanelVostrimal->completarProgresEspera();
         triarCasella(col, row);
         break;
       case T::TriarEscaneig:
@@ -277,6 +312,28 @@ void TFormPrincipal::aplicarAccionsRatoli(const ModesRatoli::Accions &accions) {
       case T::AturarTimerPressio:
         TimerClicALEstarElMouseDownEnUnaCasella->stop();
         break;
+      case T::CentrarPunter: {
+        const QRect marc = PanelVostrimal->layout().casella(col, row).marc.rect.qrect();
+        punter_->moure(PanelVostrimal->mapToGlobal(
+            marc.topLeft() + QPoint(marc.width() / 2, marc.height() / 2)));
+        break;
+      }
     }
   }
+  actualitzarProgresEspera();
+}
+
+void TFormPrincipal::actualitzarProgresEspera() {
+  const std::optional<ModesRatoli::Espera> espera = modesRatoli_->espera();
+  const qint64 durada =
+      espera && espera->pressio ? qint64(valors_.DecimesClicMouseDown) * 100
+                                : qint64(valors_.MilisegonsClicAutomatic);
+  if (!progresEspera_->seguir(espera, durada)) return;
+  if (!progresEspera_->actiu()) {
+    PanelVostrimal->treureProgresEspera();
+    return;
+  }
+  const ModesRatoli::Casella c = progresEspera_->casella();
+  PanelVostrimal->setProgresEspera(c.columna, c.fila,
+                                   [this] { return progresEspera_->fraccio(); });
 }

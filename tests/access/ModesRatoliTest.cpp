@@ -122,17 +122,49 @@ TEST(DwellInACell, MovingWithinTheCellStillChoosesItMovingOutRestartsTheWait) {
   EXPECT_EQ(r.quines(T::RestaurarMarc), (std::vector<Casella>{Casella{1, 1}}));
 }
 
-TEST(DwellInACell, WithoutTheFrameOptionATickOnAnotherCellRestartsTheWait) {
+TEST(DwellInACell, WithoutTheFrameOptionEnteringAnotherCellRestartsTheWait) {
   Rellotge r;
   r.modes.setOpcions(ambEnCasella(false));
   r.punter = {1, 1};
   r.aplicar(r.modes.IniciarEnCasella(r.punter));
   r.avancar(500);
-  r.moure({3, 1});
-  r.avancar(500);  // tick at 1000 sees another cell: no click
+  r.moure({3, 1});  // the new cell waits a whole interval from here
+  r.avancar(999);
   EXPECT_TRUE(r.quan(T::Activar).empty());
+  r.avancar(1);
+  EXPECT_EQ(r.quan(T::Activar), std::vector<long>{1500});
+  // A tick that finds another cell without a move (the board changed under a still pointer)
+  // restarts the wait from that tick.
+  r.punter = {2, 2};
   r.avancar(1000);
-  EXPECT_EQ(r.quan(T::Activar), std::vector<long>{2000});
+  EXPECT_EQ(r.quan(T::Activar).size(), 1u);
+  r.avancar(1000);
+  EXPECT_EQ(r.quan(T::Activar), (std::vector<long>{1500, 3500}));
+}
+
+TEST(DwellInACell, TheWaitIsKnownUntilItsClickAndStartsAgainOnEachCell) {
+  Rellotge r;
+  r.modes.setOpcions(ambEnCasella(false));
+  EXPECT_FALSE(r.modes.espera());
+  r.moure({1, 1});
+  const auto primera = r.modes.espera();
+  ASSERT_TRUE(primera);
+  EXPECT_FALSE(primera->pressio);
+  EXPECT_EQ(primera->casella, (Casella{1, 1}));
+  r.avancar(400);
+  r.moure({1, 1});  // within the cell: the same wait
+  EXPECT_EQ(r.modes.espera(), primera);
+  r.moure({2, 1});
+  ASSERT_TRUE(r.modes.espera());
+  EXPECT_NE(r.modes.espera()->generacio, primera->generacio);
+  r.moure({1, 1});  // back to the first cell: a new wait, not the old one
+  ASSERT_TRUE(r.modes.espera());
+  EXPECT_NE(r.modes.espera()->generacio, primera->generacio);
+  r.avancar(1000);
+  EXPECT_EQ(r.quan(T::Activar).size(), 1u);
+  EXPECT_FALSE(r.modes.espera());  // clicked: nothing more to wait for while it stays
+  r.moure({});                     // off the cells
+  EXPECT_FALSE(r.modes.espera());
 }
 
 TEST(DwellInACell, LeavingTheBoardStopsItAndComingBackStartsItAgain) {
@@ -167,6 +199,25 @@ ModesRatoli::Opcions ambPressio(bool beeps) {
   o.pressioLlarga = true;
   o.beeps = beeps;
   return o;
+}
+
+TEST(HoldInACell, TheWaitRunsFromThePressAndFromEachNewCell) {
+  Rellotge r;
+  r.modes.setOpcions(ambPressio(false));
+  r.punter = {1, 2};
+  r.aplicar(r.modes.PremerEsquerre(r.punter));
+  const auto espera = r.modes.espera();
+  ASSERT_TRUE(espera);
+  EXPECT_TRUE(espera->pressio);
+  EXPECT_EQ(espera->casella, (Casella{1, 2}));
+  r.avancar(300);
+  r.punter = {2, 2};
+  r.avancar(100);
+  ASSERT_TRUE(r.modes.espera());
+  EXPECT_NE(r.modes.espera()->generacio, espera->generacio);
+  EXPECT_EQ(r.modes.espera()->casella, (Casella{2, 2}));
+  r.aplicar(r.modes.Deixar(r.punter, true));
+  EXPECT_FALSE(r.modes.espera());
 }
 
 TEST(HoldInACell, APressHeldOneSecondChoosesTheCellWithBeepsAtPressAndChoice) {

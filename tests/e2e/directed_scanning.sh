@@ -3,7 +3,8 @@
 # Enter "choose", as a switch interface that sends keys makes them; a right press is "next"
 # too. Tab takes the highlight from the button bar to row 1, Enter chooses the row, Tab moves
 # to "Vull", Enter writes it into the message. A burst of Tabs moves the highlight once. The
-# message log written at exit shows what was chosen.
+# sentence goes on over the drinks board ("Beure", then "Aigua"). The message log written at
+# exit shows what was chosen.
 source "$VOSTRIMAL_E2E_LIB"
 # A copy: the program stores the window's place in the board when something else moves it.
 cp -r "$VOSTRIMAL_SAMPLES" "$E2E_TMP/boards"
@@ -81,11 +82,25 @@ echo "second cell: $(screenshot directed_scanning_cell)"
 switch_key Return
 sleep 1
 echo "chosen: $(screenshot directed_scanning_chosen)"
+# The sentence goes on: the choice put the scan back on the button bar. Row 2, its second
+# cell "Beure", which opens the drinks board; there row 1 and its first cell, "Aigua".
+switch_key Tab
+switch_key Tab
+switch_key Return
+switch_key Tab
+switch_key Return
+wait_window 'beure.pla - VOSTRIMAL' 30 >/dev/null || fail "'Beure' did not open its board"
+sleep 1
+switch_key Tab
+switch_key Return
+switch_key Return
+sleep 1
+echo "drinks: $(screenshot directed_scanning_drinks)"
 
 quit_program "$window" 60
 log="$VOSTRIMAL_HOME/Escritos_Brisol.txt"
 [ -f "$log" ] || fail "no message log was written"
 message=$(tail -n 1 "$log" | tr -d '\r')
 echo "message log: $message"
-[ "$(echo "$message" | tr -d ' ' | tr '[:upper:]' '[:lower:]')" = "vull" ] ||
-  fail "the message is '$message', not 'Vull'"
+[[ "$(echo "$message" | tr -d ' ' | tr '[:upper:]' '[:lower:]')" == vull*aigua ]] ||
+  fail "the message is '$message', not 'Vull ... Aigua'"

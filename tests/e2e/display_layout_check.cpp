@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 
 #include "board/BoardFile.h"
@@ -159,6 +160,12 @@ int main(int argc, char **argv) {
           const bool inBox = box.contains(x, y);
           const QColor p = px(x, y);
           if (inBox && p != fons) ++drawn;
+          // A dwell's or a hold's progress line runs just inside the widest frame, in the
+          // scanning colour (red unless configured).
+          const int anell = std::max(g, 4) + 3;
+          const bool inRing = x < f.left + anell || y < f.top + anell ||
+                              x >= f.left + f.width - anell || y >= f.top + f.height - anell;
+          if (inRing && p == QColor(255, 0, 0)) continue;
           if (!inCaption && !inBox)
             expect(p == fons, "stray pixel outside caption and picture", c, r, x, y);
         }

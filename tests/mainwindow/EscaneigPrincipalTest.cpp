@@ -24,6 +24,7 @@
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
+#include "platform/x11/X11QualsevolTecla.h"
 
 namespace {
 
@@ -217,6 +218,84 @@ TEST_F(EscaneigTest, F6AndARightPressOnACell) {
   EXPECT_FALSE(actiu());
 }
 
+TEST_F(EscaneigTest, TheThreeScanningModesExcludeOneAnotherAndEachStartsScanningFromTheMenu) {
+  MenuRegistry &m = form->menus();
+  const QString dirigit = QStringLiteral("MenuEscaneigDirigit");
+  const QString clicDret = QStringLiteral("MenuEscaneigAutomaticActivatAmbClicDretPremut");
+  const QString teclat = QStringLiteral("MenuControlTeclat");
+  const QString pressio = QStringLiteral("MenuClicALEstarElMouseDownEnUnaCasella");
+  const QString edicio = QStringLiteral("MenuPermetEdicio");
+  auto clau = [&](const char *key) {
+    return config.Llegir(QStringLiteral("vostrimal"), QString::fromLatin1(key), QString());
+  };
+  // The way a user gets to an item: opening "Control" stops scanning and the modes that run
+  // it; the item is clicked a moment later.
+  auto desDelMenu = [&](const QString &item) {
+    emit form->MenuControl->aboutToShow();
+    esperar(200);
+    m.run(item);
+  };
+
+  m.setChecked(pressio, true);
+  m.setChecked(edicio, true);
+  desDelMenu(clicDret);
+  EXPECT_TRUE(m.isChecked(clicDret));
+  EXPECT_FALSE(m.isChecked(pressio));
+  EXPECT_FALSE(m.isChecked(edicio));
+  EXPECT_TRUE(actiu());
+  EXPECT_TRUE(form->TimerEscaneig->isActive());
+  EXPECT_EQ(clau("MenuEscaneigAutomaticActivatAmbClicDret"), "SI");
+
+  // Opening "Control" switches right-held scanning off with scanning; keyboard access then
+  // runs scanning with its timer, as plain scanning does, and takes no keys.
+  desDelMenu(teclat);
+  EXPECT_FALSE(m.isChecked(clicDret));
+  EXPECT_EQ(clau("MenuEscaneigAutomaticActivatAmbClicDret"), "NO");
+  EXPECT_TRUE(m.isChecked(teclat));
+  EXPECT_EQ(clau("MenuControlTeclat"), "SI");
+  EXPECT_TRUE(actiu());
+  EXPECT_TRUE(form->TimerEscaneig->isActive());
+  EXPECT_FALSE(form->hooks().installed());
+
+  // Directed scanning switches keyboard access off (the "Control" menu does not) and runs the
+  // scan on its switches instead.
+  desDelMenu(dirigit);
+  EXPECT_FALSE(m.isChecked(teclat));
+  EXPECT_EQ(clau("MenuControlTeclat"), "NO");
+  EXPECT_TRUE(m.isChecked(dirigit));
+  EXPECT_TRUE(actiu());
+  EXPECT_FALSE(form->TimerEscaneig->isActive());
+  EXPECT_TRUE(form->hooks().installed());
+
+  desDelMenu(clicDret);
+  EXPECT_FALSE(m.isChecked(dirigit));
+  EXPECT_FALSE(form->hooks().installed());
+  EXPECT_TRUE(m.isChecked(clicDret));
+  EXPECT_TRUE(actiu());
+
+  // Two modes ticked at once (a configuration can say so): switching one off ends with
+  // neither, and does not run them against each other without end.
+  emit form->MenuControl->aboutToShow();
+  m.setChecked(dirigit, true);
+  m.setChecked(clicDret, true);
+  m.run(clicDret);
+  EXPECT_FALSE(m.isChecked(clicDret));
+  EXPECT_FALSE(m.isChecked(dirigit));
+}
+
+TEST_F(EscaneigTest, RightHeldScanningStandsStillWhileTheRightButtonIsUp) {
+  MenuRegistry &m = form->menus();
+  m.run(QStringLiteral("MenuEscaneigAutomaticActivatAmbClicDretPremut"));
+  ASSERT_TRUE(actiu());
+  // Offscreen there is no pointer with buttons: the button is up, and the scan stands still.
+  for (int i = 0; i < 3; ++i) pas();
+  EXPECT_EQ(scan().estat().LiniaEscaneig, -1);
+  EXPECT_TRUE(form->TimerEscaneig->isActive());
+  // A right press on a cell neither stops scanning nor opens anything.
+  premer(&panel(), panel().layout().casella(1, 1).caption.rect.qrect().center(), Qt::RightButton);
+  EXPECT_TRUE(actiu());
+}
+
 TEST_F(EscaneigTest, OnlyTheHighlightedCellsShowTheirCaptions) {
   form->menus().setChecked(QStringLiteral("MenuEnEscaneigNomesMostrarCasellaActiva"), true);
   form->plafo().casella(3, 2).SpecialFunction = QStringLiteral("<SEMPRE VISIBLE>");
@@ -328,3 +407,14 @@ TEST_F(EscaneigAmbTokens, ActivationTokensReachTheScan) {
 }
 
 }  // namespace
+
+TEST(QualsevolTecla, WithoutXInput2TheComponentIsAbsentAndItsEntriesDoNothing) {
+  // No X server stands for one without XInput2: the same constructor path gives up.
+  const QByteArray display = qgetenv("DISPLAY");
+  qunsetenv("DISPLAY");
+  X11QualsevolTecla absent;
+  if (!display.isEmpty()) qputenv("DISPLAY", display);
+  EXPECT_FALSE(absent.present());
+  absent.iniciar();
+  EXPECT_FALSE(absent.actiu());
+}
