@@ -72,6 +72,10 @@ const QSet<QString> kNomesALaBarraDeMenus = {
     "MenuEscriureTextALlegir",
     "MenuBorrarAutomaticamentBarraMissatges",
     "MenuLlegirAlClicarLaBarraDEscriureMissatgesAmbText",
+    // Beyond the large windows' own contents: Open Board packages and the sound switch's level.
+    "MenuExportarOpenBoard",
+    "MenuImportarOpenBoard",
+    "MenuNivellEntradaAudio",
     "MenuDesarArxiuTextLoEscrit",
     "MenuVesk",
     "MenuForcingBeOnTop",
