@@ -18,11 +18,13 @@ wait_splash_gone
 sleep 1
 read -r wx wy ww wh < <(window_client_geometry "$window")
 
-# "&Control" (Spanish, the first start's language), then its eleventh shown item.
+# "&Control" (Spanish, the first start's language), then its twelfth shown item: after the
+# three scanning modes, four scanning options, the two sound switches, the input-level window
+# and the any-key switch (shown where XInput2 is, as on every X server these tests start).
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+c
 sleep 0.5
-for _ in $(seq 10); do xdotool key Down; sleep 0.05; done
+for _ in $(seq 11); do xdotool key Down; sleep 0.05; done
 echo "menu: $(screenshot dwell_at_rest_menu)"
 xdotool key Return
 sleep 0.5
