@@ -21,28 +21,6 @@ cell_key() {
     /^\[/ { inside = ($0 == section) }
     inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$home_board"
 }
-check() {
-  local shot
-  shot=$(screenshot "$1")
-  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
-  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$home_board" "$X" "$Y" "$WIDTH" "$HEIGHT" 0 \
-    >"$E2E_TMP/check.txt" 2>&1
-}
-wait_check() {
-  local i
-  for i in $(seq 1 30); do
-    check "$@" && return 0
-    sleep 1
-  done
-  cat "$E2E_TMP/check.txt" >&2
-  return 1
-}
-cell_at() {
-  local x y
-  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
-  [ -n "$x" ] || fail "cell $1 is not on the board"
-  echo "$x $y"
-}
 # Moves the pointer in small steps, as a hand does (drags need motion to follow).
 glide() {
   local x0=$1 y0=$2 x1=$3 y1=$4 i
@@ -57,7 +35,7 @@ xdotool mousemove --sync 0 0
 start_vostrimal "$home_board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 wait_splash_gone
-wait_check drag_0_board || fail "the home board is not as laid out"
+wait_layout_check drag_0_board "$home_board" 0 || fail "the home board is not as laid out"
 read -r ax ay < <(cell_at 1,1)
 read -r bx by < <(cell_at 2,1)
 first=$(cell_key 1 Caption)
@@ -79,7 +57,7 @@ done
 screenshot drag_1_swapped >/dev/null
 # The board shown is the file on disk: its title is back, and the layout check still holds.
 wait_window 'inici.pla - VOSTRIMAL' 10 >/dev/null || fail "the window title did not come back"
-wait_check drag_1_board || fail "the swapped board is not as laid out"
+wait_layout_check drag_1_board "$home_board" 0 || fail "the swapped board is not as laid out"
 
 # --- 2. A picture dragged from the file manager ---
 manager="$E2E_TMP/manager"

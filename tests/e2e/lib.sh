@@ -139,3 +139,32 @@ screenshot() {
   import -window root "$dir/$name.png"
   echo "$dir/$name.png"
 }
+
+# Compares a screenshot of $window with a board's layout: layout_check NAME BOARD [SLOTS
+# [SLOTS_BOARD]] (display_layout_check's own arguments after the geometry). Every cell's place
+# is left in $E2E_TMP/check.txt for cell_at.
+layout_check() {
+  local name=$1 shot
+  shift
+  shot=$(screenshot "$name")
+  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
+  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT" "${@:2}" \
+    >"$E2E_TMP/check.txt" 2>&1
+}
+# The same, tried for up to half a minute: a slow machine may take its time to draw.
+wait_layout_check() {
+  local i
+  for i in $(seq 1 30); do
+    layout_check "$@" && return 0
+    sleep 1
+  done
+  cat "$E2E_TMP/check.txt" >&2
+  return 1
+}
+# The screen point in the middle of a cell's picture ("COLUMN,ROW"), from the last check.
+cell_at() {
+  local x y
+  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
+  [ -n "$x" ] || fail "cell $1 is not on the board"
+  echo "$x $y"
+}

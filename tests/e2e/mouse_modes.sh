@@ -18,31 +18,6 @@ configure() {
     '' '[tts]' 'Numero sintetitzador=0' >"$VOSTRIMAL_HOME/vostrimal.ini"
 }
 
-# As in message_bar.sh: a screenshot compared with the board's layout; every cell's place is
-# left in $E2E_TMP/check.txt.
-check() {
-  local name=$1 shot
-  shift
-  shot=$(screenshot "$name")
-  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
-  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT" "${@:2}" \
-    >"$E2E_TMP/check.txt" 2>&1
-}
-wait_check() {
-  local i
-  for i in $(seq 1 30); do
-    check "$@" && return 0
-    sleep 1
-  done
-  cat "$E2E_TMP/check.txt" >&2
-  return 1
-}
-cell_at() {
-  local x y
-  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
-  [ -n "$x" ] || fail "cell $1 is not on the board"
-  echo "$x $y"
-}
 last_logged() { tail -n 1 "$log" | tr -d '\r'; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -55,21 +30,21 @@ configure 'MenuClicAutomaticALEstarEnUnacasella.Checked=SI' 'Milisegons Clic Aut
 start_vostrimal "$home_board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 wait_splash_gone
-wait_check dwell_0_empty "$home_board" 0 || fail "the home board is not as laid out"
+wait_layout_check dwell_0_empty "$home_board" 0 || fail "the home board is not as laid out"
 read -r vx vy < <(cell_at 1,1)
 xdotool mousemove --sync "$vx" "$vy"
 entered=$(now_ms)
 sleep 0.8
-check dwell_1_waiting "$home_board" 0 || fail "the cell was chosen before the dwell time"
+layout_check dwell_1_waiting "$home_board" 0 || fail "the cell was chosen before the dwell time"
 waited=$(($(now_ms) - entered))
 [ "$waited" -lt 2000 ] || fail "the look before the dwell time came too late ($waited ms)"
-wait_check dwell_2_chosen "$home_board" 1 || fail "resting on 'Jo' did not choose it"
+wait_layout_check dwell_2_chosen "$home_board" 1 || fail "resting on 'Jo' did not choose it"
 chosen=$(($(now_ms) - entered))
 echo "chosen after $chosen ms of rest (interval 2000 ms)"
 [ "$chosen" -ge 2000 ] || fail "chosen after $chosen ms, before the dwell time"
 # Staying on the cell does not choose it again.
 sleep 5
-check dwell_3_still_one "$home_board" 1 || fail "staying on the cell chose it again"
+layout_check dwell_3_still_one "$home_board" 1 || fail "staying on the cell chose it again"
 xdotool mousemove --sync 0 0
 quit_program "$window" 60
 [ "$(last_logged)" = "Jo" ] || fail "the dwell wrote '$(last_logged)', not 'Jo'"
@@ -80,7 +55,7 @@ rm -f "$log"
 start_vostrimal "$home_board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear again"
 wait_splash_gone
-wait_check release_0_empty "$home_board" 0 || fail "the home board is not as laid out"
+wait_layout_check release_0_empty "$home_board" 0 || fail "the home board is not as laid out"
 read -r jx jy < <(cell_at 1,1)
 read -r hx hy < <(cell_at 3,1)
 # The board takes choices only once it has been shown: wait for that before sliding.
@@ -93,11 +68,11 @@ xdotool mousemove --sync "$jx" "$jy"
 sleep 0.3
 xdotool mouseup 1
 sleep 1.5
-check release_1_slid "$home_board" 0 || fail "a press slid from 'Hola' to 'Jo' chose a cell"
+layout_check release_1_slid "$home_board" 0 || fail "a press slid from 'Hola' to 'Jo' chose a cell"
 xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
-wait_check release_2_chosen "$home_board" 1 || fail "a press and release on 'Jo' did not choose it"
+wait_layout_check release_2_chosen "$home_board" 1 || fail "a press and release on 'Jo' did not choose it"
 xdotool mousemove --sync 0 0
 quit_program "$window" 60
 [ "$(last_logged)" = "Jo" ] || fail "choosing at release wrote '$(last_logged)', not 'Jo'"

@@ -19,29 +19,6 @@ esac
 printf '%s\r\n' '[vostrimal]' 'MenuDesarArxiuTextLoEscrit.Checked=SI' "${option[@]}" \
   '' '[tts]' 'Numero sintetitzador=0' >"$VOSTRIMAL_HOME/vostrimal.ini"
 
-# Where each cell's picture is on the screen, from the board's layout checked against a
-# screenshot ($E2E_TMP/check.txt).
-check() {
-  local shot
-  shot=$(screenshot "sentence_${mode}_$1")
-  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
-  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$2" "$X" "$Y" "$WIDTH" "$HEIGHT" "$3" \
-    >"$E2E_TMP/check.txt" 2>&1
-}
-wait_check() {
-  for _ in $(seq 1 30); do
-    check "$@" && return 0
-    sleep 1
-  done
-  cat "$E2E_TMP/check.txt" >&2
-  return 1
-}
-cell_at() {
-  local x y
-  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
-  [ -n "$x" ] || fail "cell $1 is not on the board"
-  echo "$x $y"
-}
 choose() {
   local x y
   read -r x y < <(cell_at "$1")
@@ -59,7 +36,7 @@ xdotool mousemove --sync 0 0
 start_vostrimal "$boards/inici.pla"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 wait_splash_gone
-wait_check 0_home "$boards/inici.pla" 0 || fail "the home board is not as laid out"
+wait_layout_check "sentence_${mode}_0_home" "$boards/inici.pla" 0 || fail "the home board is not as laid out"
 sleep 1
 choose 1,1  # Jo
 choose 2,1  # Vull
@@ -68,7 +45,7 @@ window=$(wait_window 'beure.pla - VOSTRIMAL' 30) || fail "'Beure' did not open i
 sleep 1.5
 # Only the cells' places are needed here: whether the link cell went into the message is not
 # this test's business.
-check 1_drinks "$boards/beure.pla" 0 || true
+layout_check "sentence_${mode}_1_drinks" "$boards/beure.pla" 0 || true
 choose 1,1  # Aigua
 xdotool mousemove --sync 0 0
 quit_program "$window" 60

@@ -18,12 +18,8 @@ start_x
 start_vostrimal "$home_board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 wait_splash_gone
-shot=$(screenshot festival_board)
-read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
-"$VOSTRIMAL_BIN/display_layout_check" "$shot" "$home_board" "$X" "$Y" "$WIDTH" "$HEIGHT" 0 \
-  >"$E2E_TMP/check.txt" 2>&1 || { cat "$E2E_TMP/check.txt" >&2; fail "the board is not as laid out"; }
-read -r x y < <(sed -n "s/^cell 1,1 picture at //p" "$E2E_TMP/check.txt")
-[ -n "$x" ] || fail "cell 1,1 is not on the board"
+wait_layout_check festival_board "$home_board" 0 || fail "the board is not as laid out"
+read -r x y < <(cell_at 1,1)
 
 # Utterances the library made, as "RATE LOUD_SAMPLES" lines.
 utterances() {
