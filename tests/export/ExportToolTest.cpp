@@ -12,25 +12,10 @@
 
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using TestSupport::ToolRun;
 
 ToolRun tool(const QStringList &arguments) {
-  QProcess process;
-  process.start(qEnvironmentVariable("VOSTRIMAL_BIN") + QStringLiteral("/vostrimal-tool"),
-                arguments);
-  ToolRun run;
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "vostrimal-tool did not finish normally";
-    return run;
-  }
-  run.exitCode = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  return TestSupport::runTool(arguments);
 }
 
 TEST(ExportTool, ExitCodes) {

@@ -57,21 +57,10 @@ TEST(BoardRecoding, OtherFilesAreNeverCopiedOrRewritten) {
   EXPECT_EQ(QDir(load.folder.path()).entryList(QDir::Files).size(), 2);
 }
 
-struct ToolRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using TestSupport::ToolRun;
 
 ToolRun tool(const QStringList &args) {
-  QProcess process;
-  process.start(qEnvironmentVariable("VOSTRIMAL_BIN") + QStringLiteral("/vostrimal-tool"), args);
-  ToolRun run;
-  if (!process.waitForFinished(60000)) return run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  return TestSupport::runTool(args, 60000);
 }
 
 // `vostrimal-tool convert` on each kind of board.

@@ -19,12 +19,10 @@
 namespace {
 
 int runTool(const QStringList &args, QString *err = nullptr) {
-  QProcess process;
-  process.start(qEnvironmentVariable("VOSTRIMAL_BIN") + QStringLiteral("/vostrimal-tool"),
-                QStringList{QStringLiteral("print")} + args);
-  process.waitForFinished(60000);
-  if (err) *err = QString::fromLocal8Bit(process.readAllStandardError());
-  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  const TestSupport::ToolRun run =
+      TestSupport::runTool(QStringList{QStringLiteral("print")} + args, 60000);
+  if (err) *err = run.err;
+  return run.exitCode;
 }
 
 // The PDF's only page as a picture at `dpi`.

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <QProcess>
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
@@ -38,6 +41,24 @@ QString TempFolder::copyFixture(const QString &relative, const QString &as) cons
   if (!QFile::copy(fixture(relative), target)) throw std::runtime_error("cannot copy fixture");
   QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   return target;
+}
+
+ToolRun runTool(const QStringList &arguments, int timeoutMs) {
+  QProcess process;
+  process.start(qEnvironmentVariable("VOSTRIMAL_BIN") + QStringLiteral("/vostrimal-tool"),
+                arguments);
+  ToolRun run;
+  if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+    ADD_FAILURE() << "vostrimal-tool did not finish normally: "
+                  << process.errorString().toStdString();
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.exitCode = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
 }
 
 }  // namespace TestSupport

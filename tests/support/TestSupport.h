@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Helpers shared by the tests: fixtures are copied into a fresh temporary folder before a
@@ -25,5 +26,14 @@ class TempFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// `vostrimal-tool` run as a separate program (from VOSTRIMAL_BIN), as a user runs it. A run
+// that does not end normally within the time is a test failure, with exit code -1.
+struct ToolRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+ToolRun runTool(const QStringList &arguments, int timeoutMs = 120000);
 
 }  // namespace TestSupport
