@@ -341,7 +341,12 @@ void Parla::Llegir(const QString &original, Espera espera) {
 
 void Parla::PrepararLectures(const QStringList &texts) {
   lecturesPrevistes_ = texts;
-  if (euskeraTriat_ || texts.isEmpty()) return;
+  // Only the slow voices make readings ahead; the others would drop them, so a load with
+  // eSpeak NG or speech-dispatcher does no work here.
+  const LlistaDeVeus::Tipus tipus = TipusQueParla();
+  if (euskeraTriat_ || texts.isEmpty() ||
+      (tipus != LlistaDeVeus::Tipus::Festival && tipus != LlistaDeVeus::Tipus::UpcTv))
+    return;
   QStringList prepared;
   prepared.reserve(texts.size());
   for (const QString &text : texts) {
@@ -350,7 +355,7 @@ void Parla::PrepararLectures(const QStringList &texts) {
   }
   if (VoiceEngine *motor = MotorTriat()) {
     motor->prepare(prepared);
-  } else if (TipusQueParla() == LlistaDeVeus::Tipus::UpcTv) {
+  } else if (tipus == LlistaDeVeus::Tipus::UpcTv) {
     // The library reads lower-cased text (see Llegir).
     for (QString &text : prepared) text = text.toLower();
     motors_.upcTv->Prepare(prepared);
