@@ -21,6 +21,7 @@
 #include "editing/ReglesEdicio.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
+#include "platform/FinestresExternes.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -79,10 +80,13 @@ void TFormPrincipal::crearArrossegar() {
   menus_->onRun(kPermet, [this] { MenuPermetEdiciArrossegarIDeixarClick(); });
 
   TimerArrossegar->setInterval(1000);
-  // Each tick raises the window under the pointer, so that a release over another copy of the
-  // program reaches it. Here the only window of ours is this one: keep it in front.
+  // Each tick brings the window under the pointer to the front. Over another copy of the
+  // program, that copy becomes active and this one ends its drag (below): the record stays "SI"
+  // and the other copy's cell editor takes the dragged cell.
   connect(TimerArrossegar, &QTimer::timeout, this, [this] {
-    if (QApplication::topLevelAt(QCursor::pos()) == this) raise();
+    const quint64 sota = finestresExternes_->FinestraSotaElPunter();
+    if (sota != 0 && sota != finestresExternes_->FinestraActiva())
+      finestresExternes_->PortarAlDavant(sota);
   });
 
   // Another program becoming active ends a drag in this copy; the record stays for the copy

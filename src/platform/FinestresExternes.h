@@ -14,6 +14,9 @@ class FinestresExternes {
 
   // The window in the foreground, or 0.
   virtual quint64 FinestraActiva() = 0;
+  // The program window under the mouse pointer (not the window manager's frame around it), or 0
+  // over the desktop.
+  virtual quint64 FinestraSotaElPunter() = 0;
   // The window's title (at most 255 characters); empty for a window that no longer exists.
   virtual QString Titol(quint64 finestra) = 0;
   virtual bool Existeix(quint64 finestra) = 0;

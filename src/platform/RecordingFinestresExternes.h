@@ -11,12 +11,14 @@
 class RecordingFinestresExternes : public FinestresExternes {
  public:
   quint64 activa = 0;
+  quint64 sotaElPunter = 0;
   QHash<quint64, QString> titols;
   QHash<quint64, QRect> rectangles;
   QSize midaMaximitzada{1280, 1000};
   QStringList accions;
 
   quint64 FinestraActiva() override { return activa; }
+  quint64 FinestraSotaElPunter() override { return sotaElPunter; }
   QString Titol(quint64 finestra) override { return titols.value(finestra); }
   bool Existeix(quint64 finestra) override { return titols.contains(finestra); }
   void PortarAlDavant(quint64 finestra) override {

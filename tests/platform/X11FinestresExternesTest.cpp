@@ -131,6 +131,38 @@ TEST(X11FinestresExternes, PlacesAWindowByItsFrame) {
   EXPECT_GT(maxim.height(), 0);
 }
 
+// The program window under the pointer, not the frame the window manager puts around it; over
+// the bare desktop, none.
+TEST(X11FinestresExternes, FindsTheProgramWindowUnderThePointer) {
+  X11FinestresExternes finestres;
+  QWidget esquerra, dreta;
+  esquerra.setWindowTitle(QStringLiteral("Esquerra"));
+  dreta.setWindowTitle(QStringLiteral("Dreta"));
+  for (QWidget *w : {&esquerra, &dreta}) {
+    w->resize(300, 200);
+    w->show();
+  }
+  ASSERT_TRUE(esperar([&] {
+    return finestres.RectangleExterior(esquerra.winId()).height() > 200 &&
+           finestres.RectangleExterior(dreta.winId()).height() > 200;
+  }));
+  finestres.Colocar(esquerra.winId(), QRect(50, 50, 340, 260));
+  finestres.Colocar(dreta.winId(), QRect(500, 50, 340, 260));
+  ASSERT_TRUE(esperar(
+      [&] { return finestres.RectangleExterior(dreta.winId()).topLeft() == QPoint(500, 50); }));
+  Display *d = X11Connection::display();
+  auto sotaDe = [&](int x, int y) {
+    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, x, y);
+    XSync(d, False);
+    return finestres.FinestraSotaElPunter();
+  };
+  EXPECT_EQ(sotaDe(200, 200), quint64(esquerra.winId()));
+  EXPECT_EQ(sotaDe(700, 200), quint64(dreta.winId()));
+  // On the title bar: the frame's, so still the window it frames.
+  EXPECT_EQ(sotaDe(700, 55), quint64(dreta.winId()));
+  EXPECT_EQ(sotaDe(1200, 900), 0u);
+}
+
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -76,6 +76,30 @@ void enviarAlGestor(Display *d, Window w, const char *type, const long (&data)[5
              &event);
 }
 
+// The client window inside `w`: the one that carries WM_STATE, which the window manager sets on
+// every window it manages. Frames hold it one or two levels down; a depth limit keeps a deep
+// tree of a program's own subwindows from being walked.
+Window clientDins(Display *d, Window w, int depth) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  if (XGetWindowProperty(d, w, atom(d, "WM_STATE"), 0, 0, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) == Success) {
+    if (data) XFree(data);
+    if (type != None) return w;
+  }
+  if (depth == 0) return 0;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
+  Window found = 0;
+  // Topmost child first, as the pointer sees them.
+  for (unsigned int i = n; i-- > 0 && found == 0;) found = clientDins(d, children[i], depth - 1);
+  if (children) XFree(children);
+  return found;
+}
+
 }  // namespace
 
 X11FinestresExternes::X11FinestresExternes() = default;
@@ -86,6 +110,21 @@ X11FinestresExternes::~X11FinestresExternes() {
 
 quint64 X11FinestresExternes::FinestraActiva() {
   return X11Windows::FinestraActiva();
+}
+
+quint64 X11FinestresExternes::FinestraSotaElPunter() {
+  Display *d = X11Connection::display();
+  if (!d) return 0;
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned int mask = 0;
+  if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rootX, &rootY, &x, &y, &mask) ||
+      child == 0)
+    return 0;
+  // Without a window manager the root's child is the program window itself; with one, a window
+  // it does not manage (its own panels, a menu that is open) is no program's window.
+  if (!hiHaGestorDeFinestres(d)) return child;
+  return clientDins(d, child, 3);
 }
 
 QString X11FinestresExternes::Titol(quint64 finestra) {

@@ -16,6 +16,7 @@ class X11FinestresExternes : public FinestresExternes {
   ~X11FinestresExternes() override;
 
   quint64 FinestraActiva() override;
+  quint64 FinestraSotaElPunter() override;
   QString Titol(quint64 finestra) override;
   bool Existeix(quint64 finestra) override;
   void PortarAlDavant(quint64 finestra) override;
