@@ -14,21 +14,8 @@ mkdir -p "$VOSTRIMAL_HOME"
 printf '%s\r\n' '[vostrimal]' '' '[Arrossegar]' 'Menú permet arrossegar=SÍ' \
   '' '[tts]' 'Numero sintetitzador=0' >"$VOSTRIMAL_HOME/vostrimal.ini"
 
-# A key of a cell's section in the board file.
-cell_key() {
-  awk -v section="[Cell $1]" -v key="$2" '
-    { sub(/\r$/, "") }
-    /^\[/ { inside = ($0 == section) }
-    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$home_board"
-}
-# Moves the pointer in small steps, as a hand does (drags need motion to follow).
-glide() {
-  local x0=$1 y0=$2 x1=$3 y1=$4 i
-  for i in $(seq 1 12); do
-    xdotool mousemove --sync $((x0 + (x1 - x0) * i / 12)) $((y0 + (y1 - y0) * i / 12))
-    sleep 0.05
-  done
-}
+# A key of a cell's section in the home board.
+cell_key() { board_cell_key "$home_board" "$@"; }
 
 start_x
 xdotool mousemove --sync 0 0

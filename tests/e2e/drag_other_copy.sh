@@ -20,13 +20,6 @@ mkdir -p "$VOSTRIMAL_HOME"
 printf '%s\r\n' '[vostrimal]' 'Llengua=Català' '' '[Arrossegar]' 'Menú permet arrossegar=SÍ' \
   '' '[tts]' 'Numero sintetitzador=0' >"$VOSTRIMAL_HOME/vostrimal.ini"
 
-# A key of a cell's section in a board file.
-cell_key() {
-  awk -v section="[Cell $2]" -v key="$3" '
-    { sub(/\r$/, "") }
-    /^\[/ { inside = ($0 == section) }
-    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
-}
 # Two board files alike but for the window's place, which the board keeps as the window moves.
 same_cells() {
   diff <(grep -av -e '^Left=' -e '^Top=' "$1") <(grep -av -e '^Left=' -e '^Top=' "$2") >&2
@@ -44,13 +37,6 @@ window_of() {
     sleep 0.1
   done
   return 1
-}
-glide() {
-  local x0=$1 y0=$2 x1=$3 y1=$4 i
-  for i in $(seq 1 12); do
-    xdotool mousemove --sync $((x0 + (x1 - x0) * i / 12)) $((y0 + (y1 - y0) * i / 12))
-    sleep 0.05
-  done
 }
 
 E2E_SCREEN=1960x1000x24 start_x
@@ -104,23 +90,19 @@ same_cells "$first/inici.pla" "$E2E_TMP/first_before.pla" || fail "the first boa
 [ "$(drag_state)" = SI ] || fail "the drag record says '$(drag_state)' after the release, not SI"
 
 # --- The second copy's cell editor takes the dragged cell ---
-editor=""
-for i in 1 2 3; do
-  xdotool mousemove --sync "$tx" "$ty" click 3
-  editor=$(wait_window 'Casella: 2 , 1' 10) && break
-done
-[ -n "$editor" ] || fail "the cell editor did not open on the second copy's cell 2,1"
+editor=$(open_cell_editor "$tx" "$ty" 'Casella: 2 , 1') ||
+  fail "the cell editor did not open on the second copy's cell 2,1"
 [ "$(drag_state)" = NO ] || fail "the drag record says '$(drag_state)' with the editor open"
 screenshot other_copy_2_editor >/dev/null
 press_until_gone "$editor" Return
 for i in $(seq 1 50); do
-  [ "$(cell_key "$second/inici.pla" 2 Caption)" = '"Jo"' ] && break
+  [ "$(board_cell_key "$second/inici.pla" 2 Caption)" = '"Jo"' ] && break
   sleep 0.1
 done
-[ "$(cell_key "$second/inici.pla" 2 Caption)" = '"Jo"' ] ||
-  fail "the second board's cell 2 is $(cell_key "$second/inici.pla" 2 Caption), not \"Jo\""
-[ "$(cell_key "$second/inici.pla" 2 Picture)" = jo_primer.png ] ||
-  fail "the second board's cell 2 shows $(cell_key "$second/inici.pla" 2 Picture)"
+[ "$(board_cell_key "$second/inici.pla" 2 Caption)" = '"Jo"' ] ||
+  fail "the second board's cell 2 is $(board_cell_key "$second/inici.pla" 2 Caption), not \"Jo\""
+[ "$(board_cell_key "$second/inici.pla" 2 Picture)" = jo_primer.png ] ||
+  fail "the second board's cell 2 shows $(board_cell_key "$second/inici.pla" 2 Picture)"
 cmp -s "$first/jo_primer.png" "$second/jo_primer.png" ||
   fail "the picture was not copied beside the second board"
 same_cells "$first/inici.pla" "$E2E_TMP/first_before.pla" || fail "the first board was changed"

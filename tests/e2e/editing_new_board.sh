@@ -66,12 +66,7 @@ x=$((X + WIDTH * 3 / 4))
 y=$((Y + HEIGHT * 3 / 4))
 
 # A right click opens the cell editor on that cell ("Plafó nou" switched right-click editing on).
-editor=""
-for attempt in 1 2 3; do
-  xdotool mousemove --sync "$x" "$y" click 3
-  editor=$(wait_window "Casella: 2 , 2" 10) && break
-done
-[ -n "$editor" ] || fail "the cell editor did not open on cell 2,2"
+editor=$(open_cell_editor "$x" "$y" "Casella: 2 , 2") || fail "the cell editor did not open on cell 2,2"
 xdotool windowfocus --sync "$editor"
 sleep 0.5
 xdotool key alt+o

@@ -168,3 +168,30 @@ cell_at() {
   [ -n "$x" ] || fail "cell $1 is not on the board"
   echo "$x $y"
 }
+
+# A key of a cell's section in a board file: board_cell_key BOARD CELL KEY.
+board_cell_key() {
+  awk -v section="[Cell $2]" -v key="$3" '
+    { sub(/\r$/, "") }
+    /^\[/ { inside = ($0 == section) }
+    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
+}
+# Moves the pointer in small steps, as a hand does (drags need motion to follow):
+# glide X0 Y0 X1 Y1.
+glide() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 i
+  for i in $(seq 1 12); do
+    xdotool mousemove --sync $((x0 + (x1 - x0) * i / 12)) $((y0 + (y1 - y0) * i / 12))
+    sleep 0.05
+  done
+}
+# Right-clicks at X Y until the cell editor whose title matches the pattern opens (a busy
+# program may miss the first click); prints its id, or returns 1.
+open_cell_editor() {
+  local x=$1 y=$2 pattern=$3 attempt editor
+  for attempt in 1 2 3; do
+    xdotool mousemove --sync "$x" "$y" click 3
+    editor=$(wait_window "$pattern" 10) && echo "$editor" && return 0
+  done
+  return 1
+}
