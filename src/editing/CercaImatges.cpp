@@ -67,7 +67,7 @@ bool AdrecaPermesa(const QUrl &url, bool xarxaLocal) {
   const QString host = url.host().toLower();
   if (host.isEmpty()) return false;
   if (!url.userInfo().isEmpty()) return false;
-  if (xarxaLocal) return true;
+  if (xarxaLocal && host == u"127.0.0.1") return true;
   if (host == u"localhost" || host.endsWith(u".localhost") || host.endsWith(u".local") ||
       (!host.contains(u'.') && !host.contains(u':')))
     return false;

@@ -18,7 +18,8 @@ QUrl PaginaGlobalSymbols();
 
 // Addresses the editor may download from: https, a host name, and not a host of the local
 // network (loopback, private, link-local or unique-local addresses, "localhost" and ".local"
-// names), unless `xarxaLocal` (the tests' own server, which also speaks plain http).
+// names). `xarxaLocal` lets in the tests' own server: plain http, and 127.0.0.1 itself (every
+// other local address is still refused).
 bool AdrecaPermesa(const QUrl &url, bool xarxaLocal = false);
 
 // With the ARASAAC watch: a copied address ending in ".png" (any case) becomes the address of

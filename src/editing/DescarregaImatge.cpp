@@ -48,40 +48,64 @@ void DescarregaImatge::Descarregar(const QUrl &url) {
         Qt::QueuedConnection);
     return;
   }
+  demanar(url);
+  rellotge_.start(limits_.timeoutMs);
+}
+
+void DescarregaImatge::demanar(const QUrl &url) {
   QNetworkRequest request(url);
-  // Never from https down to http. Each hop is checked as the first address was, and the
-  // download abandoned at a redirect to the local network. (Qt 6.4's user-verified redirects
-  // stop after two or three hops, so the check runs as each redirect is announced.)
+  // Redirects are followed here, not by the network layer, so that each new address is checked
+  // before any request goes to it: a redirect into the local network is never sent.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setMaximumRedirectsAllowed(limits_.maxRedirects);
+                       QNetworkRequest::ManualRedirectPolicy);
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Vostrimal"));
+  dades_.clear();
   reply_ = xarxa_->get(request);
   QNetworkReply *r = reply_;
-  connect(r, &QNetworkReply::redirected, this, [this](const QUrl &to) {
-    if (++redireccions_ > limits_.maxRedirects ||
-        !CercaImatges::AdrecaPermesa(to, limits_.xarxaLocal)) {
-      acabar(Error::Adreca);
-      return;
-    }
-    dades_.clear();
-  });
   connect(r, &QNetworkReply::metaDataChanged, this, [this, r] {
+    if (r != reply_ || redireccio(r).isValid()) return;
     const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > limits_.maxBytes) acabar(Error::MassaGran);
   });
-  connect(r, &QNetworkReply::readyRead, this, &DescarregaImatge::llegir);
+  connect(r, &QNetworkReply::readyRead, this, [this, r] {
+    if (r == reply_ && !redireccio(r).isValid()) llegir();
+  });
   connect(r, &QNetworkReply::finished, this, [this, r] {
     if (r != reply_) return;
+    const QUrl seguent = redireccio(r);
+    if (seguent.isValid()) {
+      // Never from https down to http, never to the local network, at most so many hops.
+      if (++redireccions_ > limits_.maxRedirects ||
+          !CercaImatges::AdrecaPermesa(seguent, limits_.xarxaLocal) ||
+          (r->url().scheme() == u"https" && seguent.scheme() != u"https")) {
+        acabar(Error::Adreca);
+        return;
+      }
+      reply_.clear();
+      r->disconnect(this);
+      r->deleteLater();
+      demanar(seguent);
+      return;
+    }
     llegir();
     if (!reply_) return;  // stopped while reading
     if (r->error() != QNetworkReply::NoError) {
-      acabar(r->error() == QNetworkReply::TooManyRedirectsError ? Error::Adreca : Error::Xarxa);
+      acabar(Error::Xarxa);
       return;
     }
     acabar(Error::Cap);
   });
-  rellotge_.start(limits_.timeoutMs);
+}
+
+QUrl DescarregaImatge::redireccio(QNetworkReply *r) {
+  const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return {};
+  const QUrl target = r->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+  // A redirect without a place to go is an answer like any other (and not a picture).
+  if (target.isEmpty()) return {};
+  const QUrl seguent = r->url().resolved(target);
+  // A place that makes no address is still a redirect: one that no check lets through.
+  return seguent.isValid() ? seguent : QUrl(QStringLiteral("invalid:"));
 }
 
 void DescarregaImatge::llegir() {

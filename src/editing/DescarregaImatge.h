@@ -52,6 +52,10 @@ class DescarregaImatge : public QObject {
  private:
   void acabar(Error error);
   void llegir();
+  // One request; redirects come back here after their address is checked.
+  void demanar(const QUrl &url);
+  // Where a redirect answer points, resolved against the address asked; invalid otherwise.
+  static QUrl redireccio(QNetworkReply *r);
 
   Limits limits_;
   QNetworkAccessManager *xarxa_ = nullptr;

@@ -278,9 +278,12 @@ TEST(CercaImatges, AddressesOfTheLocalNetworkAreRefused) {
   };
   for (auto [text, allowed] : cases)
     EXPECT_EQ(CercaImatges::AdrecaPermesa(QUrl(QString::fromUtf8(text))), allowed) << text;
-  // The tests' own server.
+  // The tests' own server, and no other local address with it.
   EXPECT_TRUE(
       CercaImatges::AdrecaPermesa(QUrl(QStringLiteral("http://127.0.0.1:8000/x.png")), true));
+  for (const char *other : {"http://127.0.0.2:8000/x.png", "http://10.0.0.5/x.png",
+                            "http://localhost:8000/x.png", "ftp://127.0.0.1/x.png"})
+    EXPECT_FALSE(CercaImatges::AdrecaPermesa(QUrl(QString::fromUtf8(other)), true)) << other;
 }
 
 TEST(CercaImatges, TheSearchPagesCarryTheCaption) {
@@ -403,4 +406,39 @@ TEST(DescarregaImatge, PicturesComeWithinTheLimitsOrNotAtAll) {
       EXPECT_TRUE(r.dades.isEmpty()) << c.path;
     }
   }
+}
+
+// Each redirect is checked before anything is asked of the address it names: a site that sends
+// the download into the local network gets a refusal, and the local host is never reached.
+TEST(DescarregaImatge, ARedirectIsCheckedBeforeAnyRequestGoesThere) {
+  TestSupport::TempFolder site;
+  png(site.path(QStringLiteral("gos.png")), {40, 30});
+  ServidorImatges server(site.path());
+  ServidorImatges local(site.path(), QStringLiteral("127.0.0.2"));
+  ASSERT_TRUE(server.enMarxa());
+  ASSERT_TRUE(local.enMarxa());
+  DescarregaImatge::Limits limits;
+  limits.xarxaLocal = true;  // 127.0.0.1 only
+  auto via = [&](const QString &target) {
+    return server.url(QStringLiteral("/to/") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(target)));
+  };
+  using E = DescarregaImatge::Error;
+  struct Case {
+    QString target;
+    E error;
+  };
+  const Case cases[] = {
+      {local.url(QStringLiteral("/f/gos.png")).toString(), E::Adreca},
+      {QStringLiteral("http://10.1.2.3/gos.png"), E::Adreca},
+      {QStringLiteral("file:///etc/passwd"), E::Adreca},
+      {QStringLiteral("/f/gos.png"), E::Cap},  // a place on the same site
+  };
+  for (const Case &c : cases) {
+    const DescarregaImatge::Resultat r = descarregar(via(c.target), limits);
+    EXPECT_EQ(r.error, c.error) << c.target.toStdString();
+    EXPECT_EQ(r.dades.isEmpty(), c.error != E::Cap) << c.target.toStdString();
+  }
+  const QStringList asked = local.peticions();
+  EXPECT_TRUE(asked.isEmpty()) << "[" << asked.join(u'|').toStdString() << "]";
 }

@@ -2,15 +2,19 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
-// The picture sites of the download tests: a small HTTP server on 127.0.0.1 that serves the
-// files of `folder` (see servidor_imatges.py), stopped with the object.
+// The picture sites of the download tests: a small HTTP server on 127.0.0.1 (or another
+// loopback address) that serves the files of `folder` (see servidor_imatges.py), stopped with
+// the object.
 class ServidorImatges {
  public:
-  explicit ServidorImatges(const QString &folder) {
+  explicit ServidorImatges(const QString &folder,
+                           const QString &address = QStringLiteral("127.0.0.1"))
+      : address_(address) {
     proces_.setProgram(QStringLiteral("python3"));
-    proces_.setArguments({QStringLiteral(VOSTRIMAL_SERVIDOR_IMATGES), folder});
+    proces_.setArguments({QStringLiteral(VOSTRIMAL_SERVIDOR_IMATGES), folder, address});
     proces_.start();
     if (proces_.waitForStarted(5000) && proces_.waitForReadyRead(10000))
       port_ = proces_.readLine().trimmed().toInt();
@@ -21,10 +25,18 @@ class ServidorImatges {
   }
   bool enMarxa() const { return port_ > 0; }
   QUrl url(const QString &path) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path));
+    return QUrl(QStringLiteral("http://%1:%2%3").arg(address_).arg(port_).arg(path));
+  }
+  // The paths asked for so far.
+  QStringList peticions() {
+    proces_.waitForReadyRead(200);
+    while (proces_.canReadLine()) peticions_ << QString::fromUtf8(proces_.readLine().trimmed());
+    return peticions_;
   }
 
  private:
+  QString address_;
+  QStringList peticions_;
   QProcess proces_;
   int port_ = 0;
 };

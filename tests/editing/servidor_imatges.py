@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Picture sites for the download tests, on 127.0.0.1 and a free port (printed first).
+"""Picture sites for the download tests, on 127.0.0.1 (or the address given second) and a free
+port (printed first); then the path of every request, a line each.
 
 /f/<name>        a file of the folder given as the first argument
 /redirect/<n>/<name>  n redirects, then /f/<name>
 /slow/<name>     the file's first bytes, then a long silence
 /big/<bytes>     that many bytes of a PNG signature and zeros, without a length
 /biglen/<bytes>  a short body that claims that length
+/to/<address>    a redirect to that address (percent-encoded)
 """
 import http.server
 import os
 import sys
 import time
+import urllib.parse
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -35,6 +38,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(data)
 
     def do_GET(self):
+        print(self.path, flush=True)
         parts = self.path.split("/")[1:]
         kind = parts[0]
         if kind == "f":
@@ -44,6 +48,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             target = "/f/%s" % parts[2] if n <= 1 else "/redirect/%d/%s" % (n - 1, parts[2])
             self.send_response(302)
             self.send_header("Location", target)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif kind == "to":
+            self.send_response(302)
+            self.send_header("Location", urllib.parse.unquote(parts[1]))
             self.send_header("Content-Length", "0")
             self.end_headers()
         elif kind == "slow":
@@ -74,7 +83,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_error(404)
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+address = sys.argv[2] if len(sys.argv) > 2 else "127.0.0.1"
+server = http.server.ThreadingHTTPServer((address, 0), Handler)
 server.daemon_threads = True
 print(server.server_address[1], flush=True)
 server.serve_forever()
