@@ -18,23 +18,30 @@ using CercaImatges::Vigilancia;
 
 namespace {
 
-QString motiu(DescarregaImatge::Error error) {
+// Message slots of the download's failure, with the designed texts the editor falls back to.
+constexpr int kNoDescarregada = 94;
+
+struct Motiu {
+  int slot;
+  const char16_t *dissenyat;
+};
+
+Motiu motiu(DescarregaImatge::Error error) {
   using E = DescarregaImatge::Error;
   switch (error) {
     case E::Adreca:
-      return QStringLiteral("L'adreça no és d'una pàgina web pública.");
+      return {95, u"L'adreça no és d'una pàgina web pública."};
     case E::Xarxa:
-      return QStringLiteral("El servidor no l'ha donada.");
+      return {96, u"El servidor no l'ha donada."};
     case E::TempsEsgotat:
-      return QStringLiteral("Ha passat massa temps (30 segons).");
+      return {97, u"Ha passat massa temps (30 segons)."};
     case E::MassaGran:
-      return QStringLiteral("És massa gran (més de 20 MB).");
+      return {98, u"És massa gran (més de 20 MB)."};
     case E::NoEsImatge:
-      return QStringLiteral("No és una imatge.");
     case E::Cap:
       break;
   }
-  return {};
+  return {99, u"No és una imatge."};
 }
 
 }  // namespace
@@ -117,14 +124,18 @@ void CercaImatgesEditor::descarregar(const QUrl &url, bool web) {
     descarrega_ = new DescarregaImatge(limits, this);
     connect(descarrega_, &DescarregaImatge::acabada, this, &CercaImatgesEditor::descarregada);
   }
+  descarrega_->setLimits(limits);  // as they are now, not as at the first download
   descarrega_->Descarregar(url);
 }
 
 void CercaImatgesEditor::descarregada(const DescarregaImatge::Resultat &r) {
   MessageBoxes &boxes = MessageBoxes::current();
   if (r.error != DescarregaImatge::Error::Cap) {
-    boxes.Informacio(QStringLiteral("No he pogut descarregar la imatge.\n\n") + motiu(r.error) +
-                     QStringLiteral("\n\n") + r.adreca.toDisplayString());
+    const Motiu m = motiu(r.error);
+    boxes.Informacio(
+        edicio_.Missatge(kNoDescarregada, QStringLiteral("No he pogut descarregar la imatge.")) +
+        QStringLiteral("\n\n") + edicio_.Missatge(m.slot, QString::fromUtf16(m.dissenyat)) +
+        QStringLiteral("\n\n") + r.adreca.toDisplayString());
     return;
   }
   EdicioCasella::Camps &c = edicio_.camps;
@@ -137,9 +148,7 @@ void CercaImatgesEditor::descarregada(const DescarregaImatge::Resultat &r) {
   }
   // Written whole or not at all; a link in the board folder is replaced, not followed.
   if (!AtomicWrite::replaceFileNoFollow(path, r.dades)) {
-    boxes.Informacio(
-        QStringLiteral("No he pogut desar el fitxer. Podria ser disc ple o protegit o ...?") +
-        QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+    edicio_.NoHePogutDesar(path);
     return;
   }
   edicio_.ImatgeBaixada(name);

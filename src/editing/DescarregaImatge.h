@@ -40,6 +40,8 @@ class DescarregaImatge : public QObject {
   // address that is refused at once.
   void Descarregar(const QUrl &url);
   void Cancellar();
+  // For the next fetch.
+  void setLimits(const Limits &limits) { limits_ = limits; }
   bool enCurs() const { return !reply_.isNull(); }
 
   // What picture kind the bytes are, from their signature ("png", "jpg", "bmp", "gif"), and

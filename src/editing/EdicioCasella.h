@@ -93,6 +93,11 @@ class EdicioCasella {
   QString CarpetaDelPlafo() const { return host_.DirectoriActual(); }
   // The question asked before `name` is replaced, in the interface language.
   QString TextSubstituir(const QString &name) const { return preguntaSubstituir(name); }
+  // A message slot's text in the interface language; `dissenyat`, the designed Catalan text,
+  // when the window that opened the editor gives none.
+  QString Missatge(int slot, const QString &dissenyat) const { return missatge(slot, dissenyat); }
+  // Tells that `path` could not be written (message slot 23, naming the file).
+  void NoHePogutDesar(const QString &path) const { noHePogutDesar(path); }
 
   enum class Resultat {
     Acceptat,  // written and reloaded: the window closes

@@ -29,6 +29,12 @@ void IdiomaInterficie::aplicar(Llengua llengua) {
   emit llenguaCanviada(llengua);
 }
 
+QString IdiomaInterficie::missatge(int slot) const {
+  if (slot < StringsMissatges::kSlots) return missatges_.text(slot);
+  const QString nom = QStringLiteral("StringsMissatges:%1").arg(slot);
+  return taula_.text(nom, actual_).value_or(taula_.text(nom, Llengua::Catala).value_or(QString()));
+}
+
 QStringList IdiomaInterficie::aplicarA(const Finestra &finestra) {
   if (!finestra.widget) return {};
   const QString sufix = finestra.sufixTitol ? finestra.sufixTitol() : QString();

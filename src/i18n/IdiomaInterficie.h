@@ -33,7 +33,10 @@ class IdiomaInterficie : public QObject {
 
   // The last language applied; the windows start as designed, in Catalan.
   Llengua actual() const { return actual_; }
-  QString missatge(int slot) const { return missatges_.text(slot); }
+  // A message slot's text. The old slots (0 to 40) keep their text until a language that sets
+  // them is applied; the slots this program adds beyond them give the current language's
+  // text, or the Catalan one where that language leaves it unset.
+  QString missatge(int slot) const;
   const TaulaCaptions &taula() const { return taula_; }
 
   // Rows of the registered windows whose controls were not found at the last application.

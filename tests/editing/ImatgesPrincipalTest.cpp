@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
 
 #include "EditingSupport.h"
 #include "ServidorImatges.h"
@@ -301,6 +302,114 @@ TEST(ImatgesPrincipal, AFailedWebDownloadWritesNothingAndSaysSoOnce) {
   EXPECT_EQ(files, QStringList{QStringLiteral("plafo.pla")});
   ASSERT_EQ(navegador.pagines.size(), 1);
   EXPECT_EQ(navegador.pagines[0].host(), QStringLiteral("www.google.com"));
+}
+
+// Why a download failed is told in the language the user chose from the menu, and a picture
+// that cannot be stored says so with the save failure's own text.
+TEST(ImatgesPrincipal, ADownloadsFailureIsToldInTheChosenLanguage) {
+  Finestra f;
+  ASSERT_TRUE(f.carregar(f.board));
+  TestSupport::TempFolder site;
+  png(site.path(QStringLiteral("gos.png")));
+  TestSupport::writeBytes(site.path(QStringLiteral("text.png")), "<html>no</html>");
+  ServidorImatges server(site.path());
+  ASSERT_TRUE(server.enMarxa());
+  // A folder stands where cell 1's picture ("c1.png") would be stored.
+  ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("c1.png")));
+
+  // The five reasons, in the order of each language's texts below.
+  struct Fallada {
+    const char *path;
+    qint64 maxBytes;
+    int timeoutMs;
+  };
+  const Fallada fallades[] = {
+      {"/redirect/6/gos.png", 20LL << 20, 30000},  // one redirect too many
+      {"/f/no-hi-es.png", 20LL << 20, 30000},      // the server answers 404
+      {"/slow/gos.png", 20LL << 20, 500},          // too slow
+      {"/f/gos.png", 10, 30000},                   // larger than allowed
+      {"/f/text.png", 20LL << 20, 30000},          // not a picture
+  };
+  struct Cas {
+    const char *item;
+    const char *titol;
+    std::array<const char *, 5> motius;
+    const char *noDesat;
+  } casos[] = {
+      {"MenuCastellano",
+       "No he podido descargar la imagen.",
+       {"La dirección no es de una página web pública.", "El servidor no la ha enviado.",
+        "Ha pasado demasiado tiempo (30 segundos).", "Es demasiado grande (más de 20 MB).",
+        "No es una imagen."},
+       "No he podido guardar el archivo. Podría ser debido a que el disco esté lleno o protegido "
+       "o ...?"},
+      {"MenuEnglish",
+       "I could not download the picture.",
+       {"The address is not a public web page.", "The server did not send it.",
+        "It took too long (30 seconds).", "It is too large (over 20 MB).", "It is not a picture."},
+       "I could not save the file. It could be because the disk is full or protected or ...?"},
+      {"MenuFrances",
+       "Je n'ai pas pu télécharger l'image.",
+       {"L'adresse n'est pas celle d'une page web publique.", "Le serveur ne l'a pas envoyée.",
+        "Cela a pris trop de temps (30 secondes).", "Elle est trop volumineuse (plus de 20 Mo).",
+        "Ce n'est pas une image."},
+       "Je n'ai pas pu enregistrer le fichier. Cela est peut-être dû au fait que le disque est "
+       "plein ou protégé en écriture ou...?"},
+      {"MenuCatala",
+       "No he pogut descarregar la imatge.",
+       {"L'adreça no és d'una pàgina web pública.", "El servidor no l'ha donada.",
+        "Ha passat massa temps (30 segons).", "És massa gran (més de 20 MB).", "No és una imatge."},
+       "No he pogut desar el fitxer. Podria ser disc ple o protegit o ...?"},
+  };
+  for (const Cas &c : casos) {
+    SCOPED_TRACE(c.item);
+    f.form->menus().run(QString::fromLatin1(c.item));
+    Navegador navegador;
+    RecordingFinestresExternes finestres;
+    bool opened = false;
+    quanEsMostri<TFormEdicioPlafo>(
+        [&](TFormEdicioPlafo &ed) {
+          CercaImatgesEditor &cerca = ed.cercaImatges();
+          cerca.obridor = &navegador;
+          cerca.finestres = &finestres;
+          // Returns the one message the download gave (the last, after a question).
+          auto descarregar = [&](const char *path, qsizetype missatges) {
+            f.boxes.shown.clear();
+            navegador.copia = server.url(QString::fromLatin1(path)).toString();
+            QTest::mouseClick(ed.BitBtnWeb, Qt::LeftButton);
+            EXPECT_TRUE(esperar([&] { return f.boxes.shown.size() >= missatges; })) << path;
+            Tools::EsperarMs(50);
+            EXPECT_EQ(f.boxes.shown.size(), missatges) << path;
+            return f.boxes.shown.value(missatges - 1);
+          };
+          for (size_t i = 0; i < std::size(fallades); ++i) {
+            cerca.limits = {};
+            cerca.limits.xarxaLocal = true;
+            cerca.limits.maxBytes = fallades[i].maxBytes;
+            cerca.limits.timeoutMs = fallades[i].timeoutMs;
+            const QString shown = descarregar(fallades[i].path, 1);
+            const QString expected = QString::fromUtf8(c.titol) + QStringLiteral("\n\n") +
+                                     QString::fromUtf8(c.motius[i]) + QStringLiteral("\n\n");
+            EXPECT_TRUE(shown.startsWith(expected))
+                << fallades[i].path << ": " << shown.toStdString();
+          }
+          cerca.limits = {};
+          cerca.limits.xarxaLocal = true;
+          f.boxes.answer = MessageBoxes::Answer::Yes;  // replace what is at c1.png
+          EXPECT_EQ(descarregar("/f/gos.png", 2),
+                    QString::fromUtf8(c.noDesat) + QStringLiteral("\n\n") +
+                        QDir::toNativeSeparators(f.dir.path(QStringLiteral("c1.png"))));
+          f.boxes.answer = MessageBoxes::Answer::No;
+          QTest::mouseClick(ed.BitBtnCancelar, Qt::LeftButton);
+        },
+        &opened);
+    f.form->ObrirEditorCasella(1, 1);
+    ASSERT_TRUE(opened);
+  }
+  // Nothing was written beside the board.
+  EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("plafo.pla")});
+  EXPECT_TRUE(QFileInfo(f.dir.path(QStringLiteral("c1.png"))).isDir());
 }
 
 TEST(ImatgesPrincipal, ACellDraggedInAnotherCopyFillsTheCellEditorHere) {
