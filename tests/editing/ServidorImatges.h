@@ -16,8 +16,11 @@ class ServidorImatges {
     proces_.setProgram(QStringLiteral("python3"));
     proces_.setArguments({QStringLiteral(VOSTRIMAL_SERVIDOR_IMATGES), folder, address});
     proces_.start();
-    if (proces_.waitForStarted(5000) && proces_.waitForReadyRead(10000))
-      port_ = proces_.readLine().trimmed().toInt();
+    // The port's line may arrive in pieces.
+    if (proces_.waitForStarted(5000))
+      while (!proces_.canReadLine() && proces_.waitForReadyRead(10000)) {
+      }
+    if (proces_.canReadLine()) port_ = proces_.readLine().trimmed().toInt();
   }
   ~ServidorImatges() {
     proces_.kill();
@@ -30,7 +33,10 @@ class ServidorImatges {
   // The paths asked for so far.
   QStringList peticions() {
     proces_.waitForReadyRead(200);
-    while (proces_.canReadLine()) peticions_ << QString::fromUtf8(proces_.readLine().trimmed());
+    while (proces_.canReadLine()) {
+      const QString line = QString::fromUtf8(proces_.readLine().trimmed());
+      if (line.startsWith(u'/')) peticions_ << line;
+    }
     return peticions_;
   }
 
