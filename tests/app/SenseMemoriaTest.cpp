@@ -33,11 +33,13 @@ void *operator new[](std::size_t size, const std::nothrow_t &) noexcept {
 
 namespace {
 
-// Every file of the folder with its text.
+// Every file of the folder with its text, but for the system voices' list: the speech engines
+// start before the store is reserved, and their thread may note the voices it has learnt.
 std::map<std::string, std::string> contingut(const QString &folder) {
   std::map<std::string, std::string> out;
   for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-    out[name.toStdString()] = TestSupport::readBytes(folder + u'/' + name).toStdString();
+    if (name != QLatin1String("vostrimal-speechd-voices.txt"))
+      out[name.toStdString()] = TestSupport::readBytes(folder + u'/' + name).toStdString();
   return out;
 }
 
