@@ -555,6 +555,8 @@ class TFormPrincipal : public QMainWindow {
 
  private:
   bool reservarMagatzemGravacio();
+  // Released before the editor (a child window); its recorder never touches the store once
+  // its device has stopped, which its own end does.
   std::unique_ptr<MagatzemGravacio> magatzemGravacio_;
   bool creada_ = false;
 };
