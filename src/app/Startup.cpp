@@ -99,7 +99,6 @@ QString Startup::obrirPlafonsExemple(bool configuracioExistia, const QString &di
   return inici;
 }
 
-Startup::Startup() = default;
 Startup::~Startup() = default;
 
 void Startup::connectarIdioma(TFormPrincipal &principal, TFormPreguntarObrirONou &preguntar) {
@@ -111,9 +110,15 @@ void Startup::connectarIdioma(TFormPrincipal &principal, TFormPreguntarObrirONou
                    });
 }
 
+Startup::Startup(MessageBoxes *boxes) : boxesTriades_(boxes) {}
+
 int Startup::run(const QStringList &arguments) {
-  boxes_ = std::make_unique<QtMessageBoxes>();
-  MessageBoxes::install(boxes_.get());
+  if (boxesTriades_) {
+    MessageBoxes::install(boxesTriades_);
+  } else {
+    boxes_ = std::make_unique<QtMessageBoxes>();
+    MessageBoxes::install(boxes_.get());
+  }
 
   // 1. The about box as a two-second splash.
   about_ = std::make_unique<TFormAbout>();
@@ -127,6 +132,12 @@ int Startup::run(const QStringList &arguments) {
 
   // 3. The windows, the main window first.
   principal_ = std::make_unique<TFormPrincipal>(config_, directoriPrograma);
+  // Without the recording store the user has been told: the program ends at once, writing
+  // nothing.
+  if (!principal_->Creada()) {
+    MessageBoxes::install(nullptr);
+    return kSenseMemoria;
+  }
   preguntar_ = std::make_unique<TFormPreguntarObrirONou>(Identity::TitolProgramaBase());
   QObject::connect(preguntar_.get(), &TFormPreguntarObrirONou::obrirFitxer,
                    principal_->MenuObrirArxiu, &QAction::trigger);

@@ -12,12 +12,17 @@ class TFormPreguntarObrirONou;
 class TFormTTS;
 class QtMessageBoxes;
 class TerminationSignals;
+class MessageBoxes;
 
 // The start-up sequence, the message loop and the shut-down that follows it.
 class Startup {
  public:
-  Startup();
+  // `boxes` (not owned): where the program's message boxes go; null, Qt's.
+  explicit Startup(MessageBoxes *boxes = nullptr);
   ~Startup();
+
+  // The exit code when the main window could not be made for want of memory.
+  static constexpr int kSenseMemoria = 1;
 
   // Runs the program with the command-line arguments (without the program name); returns the
   // exit code.
@@ -33,6 +38,7 @@ class Startup {
   QString obrirPlafonsExemple(bool configuracioExistia, const QString &directoriPrograma);
 
   FitxerConfiguracio config_;
+  MessageBoxes *boxesTriades_ = nullptr;
   std::unique_ptr<QtMessageBoxes> boxes_;
   std::unique_ptr<TFormAbout> about_;
   std::unique_ptr<TFormPrincipal> principal_;

@@ -61,8 +61,12 @@ QPushButton *boto(const QString &caption, const char *name, QWidget *parent) {
 }  // namespace
 
 TFormEdicioPlafo::TFormEdicioPlafo(HostEdicio &host, const QString &directoriPrograma,
-                                   QWidget *parent)
-    : QDialog(parent), edicio_(host), host_(host), directoriPrograma_(directoriPrograma) {
+                                   MagatzemGravacio &magatzemGravacio, QWidget *parent)
+    : QDialog(parent),
+      edicio_(host),
+      host_(host),
+      directoriPrograma_(directoriPrograma),
+      magatzemGravacio_(magatzemGravacio) {
   setObjectName(QStringLiteral("TFormEdicioPlafo"));
   setWindowTitle(QStringLiteral("Edició d'un Plafó"));
   setModal(true);

@@ -9,6 +9,7 @@
 #include "editing/EdicioCasella.h"
 
 class GravadorSo;
+class MagatzemGravacio;
 class CercaImatgesEditor;
 class QCheckBox;
 class QHBoxLayout;
@@ -26,7 +27,10 @@ class TFormEdicioPlafo : public QDialog {
   Q_OBJECT
 
  public:
-  TFormEdicioPlafo(HostEdicio &host, const QString &directoriPrograma, QWidget *parent = nullptr);
+  // A recording is gathered in `magatzemGravacio`, the program's one store, which outlives the
+  // window.
+  TFormEdicioPlafo(HostEdicio &host, const QString &directoriPrograma,
+                   MagatzemGravacio &magatzemGravacio, QWidget *parent = nullptr);
 
   // Opens the window modally for the cell; true when the user accepted (the cell is written
   // and the board reloaded). False at once for a cell outside the grid.
@@ -117,6 +121,7 @@ class TFormEdicioPlafo : public QDialog {
   void SpeedButtonPararClick();
   void desarGravacio();
   void controlsDeGravacio(bool gravant);
+  MagatzemGravacio &magatzemGravacio_;
   GravadorSo *gravador_ = nullptr;
   bool acceptavaDrops_ = false;
 };

@@ -38,7 +38,7 @@ QCursor cursorMicro() {
 }  // namespace
 
 void TFormEdicioPlafo::crearGravacio(QHBoxLayout *fila) {
-  gravador_ = new GravadorSo(nullptr, this);
+  gravador_ = new GravadorSo(magatzemGravacio_, nullptr, this);
   SpeedButtonParar->hide();
   ProgressBarNivellGravacio = new QProgressBar(this);
   ProgressBarNivellGravacio->setObjectName(QStringLiteral("ProgressBarNivellGravacio"));
@@ -89,8 +89,8 @@ void TFormEdicioPlafo::desarGravacio() {
   if (triat.isEmpty()) return;  // the recording is dropped
   const QString fitxer = GravacioSo::NomAmbExtensio(triat);
   MessageBoxes::current().Simple(QStringLiteral("Nombre del fichero: ") + fitxer);
-  const int resultat = GravacioSo::EscriureWav(
-      fitxer, gravador_->CodiFormat(), gravador_->BytesGravats(), gravador_->MagatzemGravacio());
+  const int resultat = GravacioSo::EscriureWav(fitxer, gravador_->CodiFormat(),
+                                               gravador_->BytesGravats(), gravador_->Magatzem());
   if (resultat != 0) {
     MessageBoxes::current().Error(QStringLiteral("ERROR"),
                                   GravacioSo::MissatgeEscriureWav(resultat));

@@ -43,6 +43,7 @@
 #include "platform/MousePointer.h"
 #include "platform/audio/AudioOutput.h"
 #include "prediction/Predictor.h"
+#include "speech/MagatzemGravacio.h"
 #include "speech/Parla.h"
 
 namespace {
@@ -86,6 +87,8 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
                               config_.Llegir(kVostrimal, QStringLiteral("Llengua"), QString())));
 
   crearControls();
+  // 8. Without the recording store the program ends here (`Creada`).
+  if (!reservarMagatzemGravacio()) return;
   crearMenus();
   crearIdioma();
   crearTimers();
@@ -143,6 +146,7 @@ TFormPrincipal::TFormPrincipal(FitxerConfiguracio &config, const QString &direct
   AplicarColorFons(valors_.ColorFons);
 
   resize(759, 593);
+  creada_ = true;
 }
 
 TFormPrincipal::~TFormPrincipal() {

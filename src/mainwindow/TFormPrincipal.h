@@ -43,6 +43,7 @@ enum class Finestra;
 }
 class TFormNivellEntradaAudio;
 struct ScanToggle;
+class MagatzemGravacio;
 
 class Activacio;
 class EntornFinestraExterna;
@@ -543,4 +544,19 @@ class TFormPrincipal : public QMainWindow {
   TFormMenuTactil *formsMenu_[6] = {};
   TeclesMenus teclesMenus_;
   bool menusTactilsOberts_ = false;
+
+  // The recording store (TFormPrincipal_Gravacio.cpp), reserved while the window is made and
+  // handed to the cell editor.
+ public:
+  // False when making the window stopped because the recording store could not be had: the
+  // user has been told, and the program must end without using the window.
+  bool Creada() const { return creada_; }
+  MagatzemGravacio &magatzemGravacio() { return *magatzemGravacio_; }
+
+ private:
+  bool reservarMagatzemGravacio();
+  // Released before the editor (a child window); its recorder never touches the store once
+  // its device has stopped, which its own end does.
+  std::unique_ptr<MagatzemGravacio> magatzemGravacio_;
+  bool creada_ = false;
 };

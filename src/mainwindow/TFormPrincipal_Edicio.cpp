@@ -98,7 +98,7 @@ TFormEdicioPlafo &TFormPrincipal::formEdicio() {
     // The editor's frame colours are copied from the new-board window's list, which the
     // language fills: that window exists first.
     formPlafoNou();
-    formEdicio_ = new TFormEdicioPlafo(*hostEdicio_, directoriPrograma_, this);
+    formEdicio_ = new TFormEdicioPlafo(*hostEdicio_, directoriPrograma_, *magatzemGravacio_, this);
     idioma().registrar(formEdicio_);
     // "<KEY_COMBINATION ...>" records the keys in the recorder window; cancelled, nothing.
     formEdicio_->gravarCombinacioDeTecles = [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include "platform/MessageBoxes.h"
@@ -27,7 +28,14 @@ class RecordingMessageBoxes final : public MessageBoxes {
     return answer;
   }
 
+  // Boxes with the error icon, as (caption, text); their text is in `shown` too.
+  void Error(const QString &caption, const QString &text) override {
+    shown.append(text);
+    errors.append({caption, text});
+  }
+
   QStringList shown;
+  QList<QPair<QString, QString>> errors;
   Answer answer = Answer::No;
   QList<Answer> answers;
   bool lastHadCancel = false;

@@ -120,14 +120,16 @@ QString NomAmbExtensio(const QString &triat) {
 
 using namespace GravacioSo;
 
-GravadorSo::GravadorSo(std::unique_ptr<AudioInput> input, QObject *parent)
-    : QObject(parent), input_(std::move(input)), magatzem_(kMidaMagatzem, 0) {}
+GravadorSo::GravadorSo(MagatzemGravacio &magatzem, std::unique_ptr<AudioInput> input,
+                       QObject *parent)
+    : QObject(parent), input_(std::move(input)), magatzem_(magatzem) {}
 
 GravadorSo::~GravadorSo() {
   if (input_) input_->stop();
 }
 
 bool GravadorSo::Iniciar() {
+  if (!magatzem_.Reservat()) return false;
   if (!input_) input_ = AudioInput::create();
   // The buffer length follows the previous recording's format, as the device is opened.
   const int llargada = GravacioSo::LlargadaBuffer(formatAnterior_);
@@ -189,19 +191,20 @@ GravadorSo::Buffer GravadorSo::BufferPle(const QByteArray &buffer) {
     return Buffer::Tancat;
   }
   const qint64 n = std::min<qint64>(llargadaBuffer_, buffer.size());
-  if (bytesGravats_ + llargadaBuffer_ > kMidaMagatzem) {
+  const qint64 mida = magatzem_.Mida();
+  if (bytesGravats_ + llargadaBuffer_ > mida) {
     tancarDispositiu();
     return Buffer::Ignorat;
   }
-  std::copy_n(buffer.constData(), n, magatzem_.begin() + bytesGravats_);
-  std::fill(magatzem_.begin() + bytesGravats_ + n,
-            magatzem_.begin() + bytesGravats_ + llargadaBuffer_, '\0');
+  char *dades = magatzem_.Dades();
+  std::copy_n(buffer.constData(), n, dades + bytesGravats_);
+  std::fill(dades + bytesGravats_ + n, dades + bytesGravats_ + llargadaBuffer_, '\0');
   bytesGravats_ += llargadaBuffer_;
   int pic = 0;
   const auto *mostres = reinterpret_cast<const int16_t *>(buffer.constData());
   for (qsizetype i = 0; i < n / 2; ++i) pic = std::max(pic, std::abs(int(mostres[i])));
   emit nivell(pic * 100 / 32768);
-  if (bytesGravats_ + llargadaBuffer_ > kMidaMagatzem - 1) {
+  if (bytesGravats_ + llargadaBuffer_ > mida - 1) {
     tancarDispositiu();
     emit magatzemPle();
     return Buffer::Ple;

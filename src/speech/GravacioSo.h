@@ -5,9 +5,9 @@
 #include <QString>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 #include "platform/audio/AudioInput.h"
+#include "speech/MagatzemGravacio.h"
 
 // Recording a spoken message from the microphone into a RIFF WAVE file: the format codes, the
 // file writer and the recorder's state. No display: the cell editor shows the buttons, the
@@ -27,8 +27,6 @@ FormatSo FormatDeCodi(int codi);
 
 // Recordings are always made in code 6: 22050 Hz, 16-bit, mono.
 constexpr int kCodiGravacio = 6;
-// The store the samples are gathered in: a recording stops when the next buffer would not fit.
-constexpr qint64 kMidaMagatzem = 2097152;
 
 // The 18-byte PCM format record of a code, little-endian: tag 1, channels, rate, bytes per
 // second, block alignment, bits, extra size 0.
@@ -56,20 +54,24 @@ QString NomAmbExtensio(const QString &triat);
 
 }  // namespace GravacioSo
 
-// The recorder: one per cell editor. The microphone's buffers arrive on an audio thread; they
-// are gathered into buffers of `LlargadaBuffer` bytes and handed, in order, to the user-interface
-// thread, where `BufferPle` copies them into the store (`MagatzemGravacio`).
+// The recorder of a cell editor. The microphone's buffers arrive on an audio thread; they are
+// gathered into buffers of `LlargadaBuffer` bytes and handed, in order, to the user-interface
+// thread, where `BufferPle` copies them into the store. The store is the program's one
+// `MagatzemGravacio`, shared with every other recorder (only one records at a time); a
+// recording stops when the next buffer would not fit in it.
 class GravadorSo : public QObject {
   Q_OBJECT
 
  public:
   // `input` null: the input the environment asks for (`AudioInput::create`), made at the first
   // recording, so that nothing touches the audio device before the user records.
-  explicit GravadorSo(std::unique_ptr<AudioInput> input = nullptr, QObject *parent = nullptr);
+  // `magatzem` (reserved) outlives the recorder.
+  explicit GravadorSo(MagatzemGravacio &magatzem, std::unique_ptr<AudioInput> input = nullptr,
+                      QObject *parent = nullptr);
   ~GravadorSo() override;
 
   // Opens the input in code 6 and starts capturing; false, changing nothing, when the device
-  // cannot be opened.
+  // cannot be opened (or there is no store).
   bool Iniciar();
   // Stops the capture and closes the device. True when a recording was running: the caller
   // saves what was gathered. A partly filled buffer is dropped, as every buffer counts whole.
@@ -81,7 +83,8 @@ class GravadorSo : public QObject {
   int CodiFormat() const { return codi_; }
   int LlargadaBuffer() const { return llargadaBuffer_; }
   qint64 BytesGravats() const { return bytesGravats_; }
-  const char *MagatzemGravacio() const { return magatzem_.data(); }
+  // The samples gathered so far: `BytesGravats` bytes of the shared store.
+  const char *Magatzem() const { return magatzem_.Dades(); }
 
   // One filled buffer (a notice of the device), on the user-interface thread.
   enum class Buffer {
@@ -102,7 +105,7 @@ class GravadorSo : public QObject {
   void tancarDispositiu();
 
   std::unique_ptr<AudioInput> input_;
-  std::vector<char> magatzem_;
+  MagatzemGravacio &magatzem_;
   int codi_ = GravacioSo::kCodiGravacio;
   // Computed from the previous recording's format (16 bits, 22050 Hz before the first).
   GravacioSo::FormatSo formatAnterior_;

@@ -15,14 +15,35 @@
 #include "base/FitxerConfiguracio.h"
 #include "base/Tools.h"
 #include "editing/TFormEdicioPlafo.h"
+#include "mainwindow/HostEdicioPrincipal.h"
 #include "mainwindow/TFormPrincipal.h"
 #include "menus/MenuRegistry.h"
 #include "platform/RecordingMessageBoxes.h"
 #include "speech/GravacioSo.h"
+#include "speech/MagatzemGravacio.h"
 
 using namespace EditingSupport;
 
 namespace {
+
+// Runs `action` in the cell editor that `obrir` shows modally, then closes it.
+bool enEditor(const std::function<void()> &obrir, std::function<void(TFormEdicioPlafo &)> action) {
+  bool opened = false;
+  auto *timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, action, &opened] {
+    auto *w = qobject_cast<TFormEdicioPlafo *>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    opened = true;
+    action(*w);
+    if (w->isVisible()) w->reject();
+  });
+  timer->start();
+  obrir();
+  return opened;
+}
 
 struct Finestra {
   explicit Finestra(const QString &font) {
@@ -38,21 +59,7 @@ struct Finestra {
 
   // Opens the editor for cell 2 and runs `action` in it.
   bool editar(std::function<void(TFormEdicioPlafo &)> action) {
-    bool opened = false;
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, &opened] {
-      auto *w = qobject_cast<TFormEdicioPlafo *>(QApplication::activeModalWidget());
-      if (!w || !w->isVisible()) return;
-      timer->stop();
-      timer->deleteLater();
-      opened = true;
-      action(*w);
-      if (w->isVisible()) w->reject();
-    });
-    timer->start();
-    form->PlafonsSHaClicat(2, 1);
-    return opened;
+    return enEditor([this] { form->PlafonsSHaClicat(2, 1); }, std::move(action));
   }
 
   RecordingMessageBoxes boxes;
@@ -143,5 +150,61 @@ TEST(GravacioEditor, CancelledSaveAndMissingMicrophone) {
     }));
     EXPECT_EQ(f.boxes.shown,
               QStringList{QStringLiteral("No és possible obrir el dispositiu d'entrada")});
+  }
+}
+
+// The program has one recording store, reserved by the main window, and every cell editor
+// records into it: a short recording in a second editor, after a longer one in the first,
+// writes its own samples and nothing left over from the first.
+TEST(GravacioEditor, TwoEditorsShareTheOneStore) {
+  TestSupport::TempFolder sources;
+  const QString llarga = sources.path(QStringLiteral("llarga.wav"));
+  const QString curta = sources.path(QStringLiteral("curta.wav"));
+  SoundFiles::writeTone(llarga, 2.0, AudioFormat{22050, 1}, 0, 440.0);
+  SoundFiles::writeTone(curta, 2.0, AudioFormat{22050, 1}, 0, 1000.0);
+  Finestra f(llarga);
+  const char *magatzem = f.form->magatzemGravacio().Dades();
+
+  // Records in `ed` until `buffers` buffers are in, saves as `nom` beside the board; returns
+  // the bytes recorded.
+  const auto gravar = [&](TFormEdicioPlafo &ed, int buffers, const QString &nom) {
+    EXPECT_EQ(ed.gravador().Magatzem(), magatzem);
+    QTest::mouseClick(ed.SpeedButtonGravar, Qt::LeftButton);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ed.gravador().BytesGravats() >= buffers * 8192; }, 5000));
+    ed.dialegDesarSo = [&] { return f.dir.path(nom); };
+    QTest::mouseClick(ed.SpeedButtonParar, Qt::LeftButton);
+    const qint64 bytes = ed.gravador().BytesGravats();
+    QTest::mouseClick(ed.BitBtnOK, Qt::LeftButton);
+    return bytes;
+  };
+
+  qint64 primers = 0;
+  ASSERT_TRUE(f.editar(
+      [&](TFormEdicioPlafo &ed) { primers = gravar(ed, 8, QStringLiteral("primer.wav")); }));
+
+  qputenv(AudioInput::kSourceVariable, curta.toLocal8Bit());
+  HostEdicioPrincipal host(*f.form);
+  TFormEdicioPlafo segon(host, f.programa.path() + u'/', f.form->magatzemGravacio());
+  qint64 segons = 0;
+  ASSERT_TRUE(
+      enEditor([&] { segon.Editar(3, 1); },
+               [&](TFormEdicioPlafo &ed) { segons = gravar(ed, 2, QStringLiteral("segon.wav")); }));
+  ASSERT_LT(segons, primers);
+  EXPECT_EQ(readCell(f.board, 3).Read, QStringLiteral("segon.wav"));
+
+  // Each file holds its own microphone's samples, as many as were recorded.
+  const std::pair<QString, qint64> fitxers[] = {{llarga, primers}, {curta, segons}};
+  const QString desats[] = {f.dir.path(QStringLiteral("primer.wav")),
+                            f.dir.path(QStringLiteral("segon.wav"))};
+  for (int i = 0; i < 2; ++i) {
+    const auto &[font, bytes] = fitxers[i];
+    const SoundFiles::Sound source = SoundFiles::read(font);
+    const SoundFiles::Sound recorded = SoundFiles::read(desats[i]);
+    ASSERT_EQ(qint64(recorded.samples.size()), bytes / 2) << desats[i].toStdString();
+    ASSERT_LE(recorded.samples.size(), source.samples.size());
+    EXPECT_TRUE(
+        std::equal(recorded.samples.begin(), recorded.samples.end(), source.samples.begin()))
+        << desats[i].toStdString();
   }
 }

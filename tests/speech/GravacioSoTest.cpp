@@ -148,7 +148,8 @@ TEST(GravacioSo, SaveNames) {
 // the samples as heard; libsndfile reads the file back.
 TEST(GravacioSo, TenSecondsAtCode6) {
   auto *mic = new MicrofonProva;
-  GravadorSo gravador{std::unique_ptr<AudioInput>(mic)};
+  MagatzemGravacio magatzem;
+  GravadorSo gravador{magatzem, std::unique_ptr<AudioInput>(mic)};
   QSignalSpy nivells(&gravador, &GravadorSo::nivell);
   ASSERT_TRUE(gravador.Iniciar());
   EXPECT_EQ(mic->format, (AudioFormat{22050, 1}));
@@ -163,8 +164,7 @@ TEST(GravacioSo, TenSecondsAtCode6) {
 
   TestSupport::TempFolder tmp;
   const QString path = tmp.path(QStringLiteral("deu.wav"));
-  ASSERT_EQ(EscriureWav(path, gravador.CodiFormat(), gravador.BytesGravats(),
-                        gravador.MagatzemGravacio()),
+  ASSERT_EQ(EscriureWav(path, gravador.CodiFormat(), gravador.BytesGravats(), gravador.Magatzem()),
             0);
   const QByteArray b = TestSupport::readBytes(path);
   EXPECT_EQ(u32(b, 62 + 20), 53u * 8192u);
@@ -182,7 +182,8 @@ TEST(GravacioSo, TenSecondsAtCode6) {
 
 TEST(GravacioSo, FullStoreStopsAfter255Buffers) {
   auto *mic = new MicrofonProva;
-  GravadorSo gravador{std::unique_ptr<AudioInput>(mic)};
+  MagatzemGravacio magatzem;
+  GravadorSo gravador{magatzem, std::unique_ptr<AudioInput>(mic)};
   QSignalSpy ple(&gravador, &GravadorSo::magatzemPle);
   ASSERT_TRUE(gravador.Iniciar());
   mic->sentir(to(60), 4096);
@@ -197,7 +198,8 @@ TEST(GravacioSo, FullStoreStopsAfter255Buffers) {
 
 TEST(GravacioSo, StopAtOnceAndStartAgain) {
   auto *mic = new MicrofonProva;
-  GravadorSo gravador{std::unique_ptr<AudioInput>(mic)};
+  MagatzemGravacio magatzem;
+  GravadorSo gravador{magatzem, std::unique_ptr<AudioInput>(mic)};
   ASSERT_TRUE(gravador.Iniciar());
   mic->sentir(std::vector<int16_t>(3000, 5));  // less than one buffer
   ASSERT_TRUE(gravador.Aturar());
@@ -209,7 +211,7 @@ TEST(GravacioSo, StopAtOnceAndStartAgain) {
   EXPECT_FALSE(gravador.Aturat());
   mic->sentir(std::vector<int16_t>(4096, 9), 4096);
   EXPECT_EQ(gravador.BytesGravats(), 8192);
-  EXPECT_EQ(gravador.MagatzemGravacio()[0], 9);
+  EXPECT_EQ(gravador.Magatzem()[0], 9);
 
   mic->obre = false;
   gravador.Aturar();
