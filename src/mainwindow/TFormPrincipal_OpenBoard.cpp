@@ -24,13 +24,6 @@ constexpr int kNoImportat = 92;
 constexpr int kNoExportat = 93;
 constexpr int kNoTrobo = 22;
 
-QString missatgeOpenBoard(const IdiomaInterficie &idioma, int slot) {
-  const QString nom = QStringLiteral("StringsMissatges:%1").arg(slot);
-  return idioma.taula()
-      .text(nom, idioma.actual())
-      .value_or(idioma.taula().text(nom, Llengua::Catala).value_or(QString()));
-}
-
 // A dialog's title: the program's and the command's caption, in the interface language.
 QString titol(const MenuRegistry &menus, const char *item) {
   QString caption = menus.action(QLatin1String(item))->text();
@@ -82,8 +75,8 @@ void TFormPrincipal::MenuExportarOpenBoardClick() {
     opcions.colorFons = valors_.ColorFons;
     const ObfExport::Resultat r = ObfExport::exportar(plafo, triat, opcions);
     const bool escrit = r.codi == 0 || r.codi == 5;
-    MessageBoxes::current().Informacio(ambDetalls(
-        missatgeOpenBoard(idioma(), escrit ? kExportacioAcabada : kNoExportat), r.error, r.avisos));
+    MessageBoxes::current().Informacio(
+        ambDetalls(Missatge(escrit ? kExportacioAcabada : kNoExportat), r.error, r.avisos));
   }
   setSenseDialegObert(true);
 }
@@ -122,8 +115,7 @@ void TFormPrincipal::MenuImportarOpenBoardClick() {
   }
   const ObfImport::Resultat r = ObfImport::importar(fitxer, carpeta);
   if (r.codi != 0 && r.codi != 5) {
-    MessageBoxes::current().Informacio(
-        ambDetalls(missatgeOpenBoard(idioma(), kNoImportat), r.error, r.avisos));
+    MessageBoxes::current().Informacio(ambDetalls(Missatge(kNoImportat), r.error, r.avisos));
     setSenseDialegObert(true);
     return;
   }
@@ -134,6 +126,6 @@ void TFormPrincipal::MenuImportarOpenBoardClick() {
   plafo_.NomFitxerInicial = plafo_.NomFitxerActual;
   if (!r.avisos.isEmpty())
     MessageBoxes::current().Informacio(
-        ambDetalls(missatgeOpenBoard(idioma(), kImportacioAcabada), QString(), r.avisos));
+        ambDetalls(Missatge(kImportacioAcabada), QString(), r.avisos));
   setSenseDialegObert(true);
 }
