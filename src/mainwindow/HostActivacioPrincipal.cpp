@@ -263,6 +263,9 @@ bool HostActivacioPrincipal::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    // In right-held scanning the right button runs the scan, wherever the pointer is.
+    if (form_.menus().isChecked(QStringLiteral("MenuEscaneigAutomaticActivatAmbClicDretPremut")))
+      return true;
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, form_.EditEscriure->font(), &form_);
     if (ok) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -294,6 +295,28 @@ TEST_F(EscaneigTest, RightHeldScanningStandsStillWhileTheRightButtonIsUp) {
   // A right press on a cell neither stops scanning nor opens anything.
   premer(&panel(), panel().layout().casella(1, 1).caption.rect.qrect().center(), Qt::RightButton);
   EXPECT_TRUE(actiu());
+
+  // Nor on the message's text box, whose right press otherwise opens the font dialog: the
+  // user holding the button to scan must not find a dialog in front of the board.
+  auto dialegsDeFont = [&] {
+    int oberts = 0;
+    QTimer::singleShot(300, [&oberts] {
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialeg = qobject_cast<QFontDialog *>(w); dialeg && dialeg->isVisible()) {
+          ++oberts;
+          dialeg->reject();
+        }
+    });
+    premer(form->EditEscriure->viewport(), QPoint(10, 10), Qt::RightButton);
+    esperar(400);
+    return oberts;
+  };
+  EXPECT_EQ(dialegsDeFont(), 0);
+  EXPECT_TRUE(actiu());
+  // Without right-held scanning the same press opens it.
+  m.run(QStringLiteral("MenuEscaneigAutomaticActivatAmbClicDretPremut"));
+  ASSERT_FALSE(m.isChecked(QStringLiteral("MenuEscaneigAutomaticActivatAmbClicDretPremut")));
+  EXPECT_EQ(dialegsDeFont(), 1);
 }
 
 TEST_F(EscaneigTest, OnlyTheHighlightedCellsShowTheirCaptions) {
