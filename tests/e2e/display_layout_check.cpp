@@ -210,6 +210,8 @@ int main(int argc, char **argv) {
       std::printf("cell %d,%d picture at %d %d\n", c, r, centre.x(), centre.y());
       const QRect frame = l.caselles[c][r].marc.rect.qrect();
       std::printf("cell %d,%d frame %d x %d\n", c, r, frame.width(), frame.height());
+      const QPoint middle = frame.topLeft() + panel + QPoint(frame.width() / 2, frame.height() / 2);
+      std::printf("cell %d,%d frame centre at %d %d\n", c, r, middle.x(), middle.y());
     }
   std::printf("%d checks, %d failed\n", checks, failures);
   return failures == 0 ? 0 : 1;

@@ -161,6 +161,13 @@ wait_layout_check() {
   cat "$E2E_TMP/check.txt" >&2
   return 1
 }
+# The screen point in the middle of a cell's frame ("COLUMN,ROW"), from the last check.
+cell_frame_centre() {
+  local x y
+  read -r x y < <(sed -n "s/^cell $1 frame centre at //p" "$E2E_TMP/check.txt")
+  [ -n "$x" ] || fail "cell $1 is not on the board"
+  echo "$x $y"
+}
 # The screen point in the middle of a cell's picture ("COLUMN,ROW"), from the last check.
 cell_at() {
   local x y

@@ -5,6 +5,7 @@
 # Choose at release ("Tablet. Clic "mouse up""): a press on "Hola" that slides onto "Jo" and is
 # released there chooses nothing; a press and release on "Jo" chooses it. (The screen check
 # knows the first slot as the first cell's symbol, so "Jo" is the cell chosen each time.)
+# The magnet ("Imantar el cursor a la casella"): entering a cell pulls the pointer to its middle.
 # The screen shows the message bar's slots; the message log written at exit shows the text.
 source "$VOSTRIMAL_E2E_LIB"
 boards="$E2E_TMP/boards"
@@ -76,4 +77,46 @@ wait_layout_check release_2_chosen "$home_board" 1 || fail "a press and release 
 xdotool mousemove --sync 0 0
 quit_program "$window" 60
 [ "$(last_logged)" = "Jo" ] || fail "choosing at release wrote '$(last_logged)', not 'Jo'"
-echo "dwell and release: ok"
+
+# --- The magnet ("Imantar el cursor a la casella") ---
+# Entering a cell pulls the pointer to the middle of its frame; moving inside that cell leaves
+# the pointer where the hand puts it; entering the next cell pulls again. Nothing is chosen.
+configure 'MenuImantarCursorALaCasella=SI'
+rm -f "$log"
+start_vostrimal "$home_board"
+window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear again"
+wait_splash_gone
+wait_layout_check magnet_0_empty "$home_board" 0 || fail "the home board is not as laid out"
+read -r px py < <(cell_at 2,2)
+read -r mx my < <(cell_frame_centre 2,2)
+read -r qx qy < <(cell_at 3,2)
+read -r nx ny < <(cell_frame_centre 3,2)
+pointer() { xdotool getmouselocation --shell | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'; }
+near() { [ $(($1 - $3)) -ge -2 ] && [ $(($1 - $3)) -le 2 ] && [ $(($2 - $4)) -ge -2 ] && [ $(($2 - $4)) -le 2 ]; }
+pulled_to() {
+  local i x y
+  for i in $(seq 1 30); do
+    read -r x y < <(pointer)
+    near "$x" "$y" "$1" "$2" && return 0
+    sleep 0.1
+  done
+  echo "pointer at $x,$y, not $1,$2" >&2
+  return 1
+}
+sleep 1
+# Into "Beure" near its picture's corner, as a hand arrives.
+xdotool mousemove --sync $((px - 30)) $((py - 30))
+pulled_to "$mx" "$my" || fail "entering cell 2,2 did not pull the pointer to its middle"
+# A move inside the cell stays where it is put.
+xdotool mousemove --sync $((mx + 25)) $((my + 15))
+sleep 1
+read -r x y < <(pointer)
+near "$x" "$y" $((mx + 25)) $((my + 15)) || fail "a move inside cell 2,2 was pulled back ($x,$y)"
+# On into the next cell.
+xdotool mousemove --sync $((qx - 30)) $((qy + 10))
+pulled_to "$nx" "$ny" || fail "entering cell 3,2 did not pull the pointer to its middle"
+screenshot magnet_1_pulled >/dev/null
+layout_check magnet_2_nothing_chosen "$home_board" 0 || fail "the magnet chose a cell"
+xdotool mousemove --sync 0 0
+quit_program "$window" 60
+echo "dwell, release and magnet: ok"
