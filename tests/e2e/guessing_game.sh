@@ -33,21 +33,7 @@ start_vostrimal "$board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 wait_splash_gone
 
-check() {
-  local shot
-  shot=$(screenshot "$1")
-  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
-  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$board" "$X" "$Y" "$WIDTH" "$HEIGHT" 0 \
-    >"$E2E_TMP/check.txt" 2>&1
-}
-for i in $(seq 1 30); do check guessing_game_0_board && break; sleep 2; done
-check guessing_game_0_board || fail "the board is not as laid out: $(cat "$E2E_TMP/check.txt")"
-click_cell() {
-  local x y
-  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
-  [ -n "$x" ] || fail "cell $1 is not on the board"
-  xdotool mousemove --sync "$x" "$y" click 1
-}
+wait_layout_check guessing_game_0_board "$board" 0 || fail "the board is not as laid out"
 count() { find "$VOSTRIMAL_AUDIO_SINK" -name "*-$1.wav" | wc -l; }
 wait_count() {
   local i

@@ -202,3 +202,31 @@ open_cell_editor() {
   done
   return 1
 }
+# Clicks the middle of a cell's picture ("COLUMN,ROW"), from the last layout check.
+click_cell() {
+  local x y
+  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
+  [ -n "$x" ] || fail "cell $1 is not on the board"
+  xdotool mousemove --sync "$x" "$y" click 1
+}
+
+# The pointer's place, kept in PX and PY by read_pointer.
+PX=0
+PY=0
+read_pointer() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)" || return 1
+  PX=$X
+  PY=$Y
+}
+# Waits until the pointer leaves (PX, PY): each scanning step moves it onto the highlighted
+# item. Fails after $1 seconds (30).
+next_pointer() {
+  local x=$PX y=$PY deadline=$((SECONDS + ${1:-30}))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    read_pointer || true
+    [ "$PX $PY" != "$x $y" ] && return 0
+    sleep 0.01
+  done
+  fail "the scan stood still at $x,$y"
+}

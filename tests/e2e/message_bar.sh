@@ -18,34 +18,8 @@ start_vostrimal "$home_board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 90) || fail "the main window did not appear"
 wait_splash_gone
 
-# Compares a screenshot with the board's layout (display_layout_check: BOARD [SLOTS
-# [SLOTS_BOARD]]); the result, with every cell's place, is left in $E2E_TMP/check.txt.
-check() {
-  local name=$1 shot
-  shift
-  shot=$(screenshot "$name")
-  read -r X Y WIDTH HEIGHT < <(window_client_geometry "$window")
-  "$VOSTRIMAL_BIN/display_layout_check" "$shot" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT" "${@:2}" \
-    >"$E2E_TMP/check.txt" 2>&1
-}
-# The same, polled for up to a minute: a slow machine may take its time to draw.
-wait_check() {
-  local i
-  for i in $(seq 1 30); do
-    check "$@" && return 0
-    sleep 2
-  done
-  cat "$E2E_TMP/check.txt" >&2
-  return 1
-}
-# Clicks the middle of a cell's picture, or a button of the bar by its place from the left (the
-# bar is 65 pixels high above the board panel; each button is centred in a panel 60 wide).
-click_cell() {
-  local x y
-  read -r x y < <(sed -n "s/^cell $1 picture at //p" "$E2E_TMP/check.txt")
-  [ -n "$x" ] || fail "cell $1 is not on the board"
-  xdotool mousemove --sync "$x" "$y" click 1
-}
+# Clicks a button of the bar by its place from the left (the bar is 65 pixels high above the
+# board panel; each button is centred in a panel 60 wide).
 click_button() {
   local px py
   read -r px py < <(sed -n 's/^board panel at \([0-9-]*\),\([0-9-]*\),.*/\1 \2/p' "$E2E_TMP/check.txt")
@@ -62,42 +36,42 @@ wait_log() {
   return 1
 }
 
-wait_check message_bar_0_empty "$home_board" 0 || fail "the home board is not as laid out"
+wait_layout_check message_bar_0_empty "$home_board" 0 || fail "the home board is not as laid out"
 
 # Three cells, one after the other, fill three slots. The first choice is repeated if it did not
 # show (the board accepts choices only once it has been shown); the others are not, since a
 # repeat would add a symbol more.
 click_cell 1,1
-if ! wait_check message_bar_1_jo "$home_board" 1; then
+if ! wait_layout_check message_bar_1_jo "$home_board" 1; then
   click_cell 1,1
-  wait_check message_bar_1_jo "$home_board" 1 || fail "the first chosen cell is not in the message bar"
+  wait_layout_check message_bar_1_jo "$home_board" 1 || fail "the first chosen cell is not in the message bar"
 fi
 click_cell 2,1
-wait_check message_bar_2_vull "$home_board" 2 || fail "the second cell is not in the message bar"
+wait_layout_check message_bar_2_vull "$home_board" 2 || fail "the second cell is not in the message bar"
 click_cell 3,1
-wait_check message_bar_3_hola "$home_board" 3 || fail "the third cell is not in the message bar"
+wait_layout_check message_bar_3_hola "$home_board" 3 || fail "the third cell is not in the message bar"
 
 # "Menjar" links to another board: it opens, and the message stays.
 click_cell 1,2
 wait_window 'menjar.pla - VOSTRIMAL' 60 >/dev/null || fail "the link did not open menjar.pla"
-wait_check message_bar_4_menjar "$boards/menjar.pla" 3 "$home_board" ||
+wait_layout_check message_bar_4_menjar "$boards/menjar.pla" 3 "$home_board" ||
   fail "menjar.pla is not shown with the message of three symbols"
 
 # "Inici" brings the home board back, the message still there.
 click_button 0
 wait_window 'inici.pla - VOSTRIMAL' 60 >/dev/null || fail "\"Inici\" did not open the home board"
-wait_check message_bar_5_home "$home_board" 3 || fail "the message was not kept on the home board"
+wait_layout_check message_bar_5_home "$home_board" 3 || fail "the message was not kept on the home board"
 
 # "Esborrar" empties the bar and logs the text written so far.
 click_button 6
-wait_check message_bar_6_erased "$home_board" 0 || fail "\"Esborrar\" did not empty the message bar"
+wait_layout_check message_bar_6_erased "$home_board" 0 || fail "\"Esborrar\" did not empty the message bar"
 wait_log "JoVullHola" || fail "the erased message is not in the log"
 
 # Two more cells; closing the program logs them too.
 click_cell 1,3
-wait_check message_bar_7_si "$home_board" 7, || fail "\"Sí\" is not in the message bar"
+wait_layout_check message_bar_7_si "$home_board" 7, || fail "\"Sí\" is not in the message bar"
 click_cell 3,3
-wait_check message_bar_8_adeu "$home_board" 7,9 || fail "\"Adéu\" is not in the message bar"
+wait_layout_check message_bar_8_adeu "$home_board" 7,9 || fail "\"Adéu\" is not in the message bar"
 quit_program "$window"
 
 # The log: two entries, each a "date - time" line and the text, with an empty line between.

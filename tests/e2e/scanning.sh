@@ -21,26 +21,6 @@ window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did no
 wait_splash_gone
 
 # --- The pointer, which every step moves onto the highlighted item -----------------------------
-PX=0
-PY=0
-read_pointer() {
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell 2>/dev/null)" || return 1
-  PX=$X
-  PY=$Y
-}
-
-# Waits until the pointer leaves (PX, PY); fails after $1 seconds.
-next_pointer() {
-  local x=$PX y=$PY deadline=$((SECONDS + ${1:-30}))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    read_pointer || true
-    [ "$PX $PY" != "$x $y" ] && return 0
-    sleep 0.01
-  done
-  fail "the scan stood still at $x,$y"
-}
-
 # Waits until a step puts the pointer on ($1, $2), coming from elsewhere, so that the caller
 # acts at the start of the step.
 arrive_at() {

@@ -18,24 +18,6 @@ if "$tool" switch 2>/dev/null; then fail "the switch succeeded with no program w
 start_vostrimal "$board"
 window=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
 
-PX=0
-PY=0
-read_pointer() {
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell 2>/dev/null)" || return 1
-  PX=$X
-  PY=$Y
-}
-# Waits until a step moves the pointer (the scan puts it on the highlighted item).
-next_step() {
-  local x=$PX y=$PY deadline=$((SECONDS + 30))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    read_pointer || true
-    [ "$PX $PY" != "$x $y" ] && return 0
-    sleep 0.02
-  done
-  fail "the scan stood still at $x,$y"
-}
 switch() {
   "$tool" switch || fail "vostrimal-tool switch failed (exit $?)"
 }
@@ -45,7 +27,7 @@ switch() {
 read_pointer
 declare -A seen=()
 while [ "${#seen[@]}" -lt 5 ]; do
-  next_step
+  next_pointer
   strip_x=$PX
   seen[$PY]=1
 done
@@ -53,11 +35,11 @@ row1=$(printf '%s\n' "${!seen[@]}" | sort -n | sed -n 2p)
 echo "strip at x=$strip_x, row 1 at y=$row1"
 chosen=0
 for attempt in 1 2 3; do
-  until [ "$PX $PY" = "$strip_x $row1" ]; do next_step; done
+  until [ "$PX $PY" = "$strip_x $row1" ]; do next_pointer; done
   switch  # row 1
-  next_step
+  next_pointer
   [ "$PY" = "$row1" ] && [ "$PX" -gt "$strip_x" ] || { echo "row 1 not chosen; again"; continue; }
-  next_step  # "Vull", the row's second cell
+  next_pointer  # "Vull", the row's second cell
   [ "$PY" = "$row1" ] || { echo "the highlight left row 1; again"; continue; }
   screenshot switch_tool_cell >/dev/null
   switch

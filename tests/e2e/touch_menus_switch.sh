@@ -19,24 +19,6 @@ start_vostrimal "$E2E_TMP/boards/inici.pla"
 main=$(wait_window 'inici.pla - VOSTRIMAL' 60) || fail "the main window did not appear"
 wait_splash_gone
 
-PX=0
-PY=0
-read_pointer() {
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell 2>/dev/null)" || return 1
-  PX=$X
-  PY=$Y
-}
-# Waits until the scan moves the pointer.
-next_step() {
-  local x=$PX y=$PY deadline=$((SECONDS + 30))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    read_pointer || true
-    [ "$PX $PY" != "$x $y" ] && return 0
-    sleep 0.02
-  done
-  fail "the scan stood still at $x,$y"
-}
 # Waits until the pointer stands inside the rectangle X0 Y0 X1 Y1.
 wait_pointer_in() {
   local deadline=$((SECONDS + 40))
@@ -73,7 +55,7 @@ nav_w=$(((fw - 16 - 6 * 4) / 7))
 wait_pointer_in "$fx" "$fy" $((fx + 8 + nav_w)) $((fy + 60))
 screenshot touch_switch_nav >/dev/null
 switch
-next_step
+next_pointer
 [ "$PX" -gt $((fx + 8 + nav_w)) ] && [ "$PX" -lt $((fx + 8 + 2 * nav_w + 4)) ] ||
   fail "the scan did not step to 'Control' (pointer at $PX,$PY)"
 switch
