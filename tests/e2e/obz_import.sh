@@ -62,7 +62,7 @@ shot=$(screenshot obz_import_home)
 read -r X Y WIDTH HEIGHT < <(window_client_geometry "$home")
 check=$("$VOSTRIMAL_BIN/display_layout_check" "$shot" "$E2E_TMP/imported/Home.pla" "$X" "$Y" "$WIDTH" "$HEIGHT") ||
   fail "the imported board on the screen differs from its layout ($shot): $check"
-[ "$(echo "$check" | grep -c '^cell [1-3],[1-2] frame')" = 6 ] &&
+[ "$(echo "$check" | grep -c '^cell [1-3],[1-2] frame [0-9]')" = 6 ] &&
   ! echo "$check" | grep -q '^cell [4-9]\|^cell [1-3],[3-9]' || fail "the imported board is not 3 x 2: $check"
 
 # "Food and drink" opens the imported Food board.
