@@ -2,14 +2,9 @@
 
 #include <QColorDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "base/Tools.h"
 #include "editing/ReglesParametres.h"
@@ -30,13 +25,6 @@ constexpr std::pair<const char *, const char *> kEtiquetes[] = {
      "Dècimes de segon que ha d'estar el mouse down en una casella per fer clic"},
 };
 
-QPushButton *boto(const char *caption, const char *name, QWidget *parent) {
-  auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 // BGR as the configuration stores colours.
 QColor deTColor(int c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -48,42 +36,22 @@ int aTColor(const QColor &c) {
 }  // namespace
 
 TFormParametres::TFormParametres(const QString &directoriPrograma, QWidget *parent)
-    : QDialog(parent), directoriPrograma_(directoriPrograma) {
+    : DialegParametres(parent), directoriPrograma_(directoriPrograma) {
   setObjectName(QStringLiteral("TFormParametres"));
   setWindowTitle(QStringLiteral("Paràmetres"));
-  setModal(true);
-  auto *grid = new QGridLayout;
   const auto camps = ReglesParametres::CampsParametres();
-  for (std::size_t i = 0; i < camps.size(); ++i) {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromLatin1(camps[i].edit));
-    edit->setMaximumWidth(120);
-    auto *label = new QLabel(QString::fromUtf8(kEtiquetes[i].second), this);
-    label->setObjectName(QString::fromLatin1(kEtiquetes[i].first));
-    label->setBuddy(edit);
-    grid->addWidget(label, static_cast<int>(i), 0);
-    grid->addWidget(edit, static_cast<int>(i), 1);
-    edits << edit;
-  }
-  BitBtnColorMarcEscaneig = boto("Color marc escaneig...", "BitBtnColorMarcEscaneig", this);
-  BitBtnDAcord = boto("D'acord", "BitBtnDAcord", this);
-  BitBtnDAcord->setDefault(true);
-  BitBtncancelar = boto("Cancel.lar", "BitBtncancelar", this);
-  ButtonTeclat = boto("Keyboard", "ButtonTeclat", this);
+  QList<Fila> files;
+  for (std::size_t i = 0; i < camps.size(); ++i)
+    files.append({kEtiquetes[i].first, kEtiquetes[i].second, camps[i].edit});
+  const QList<QPushButton *> propis = construir(
+      files, {{"Color marc escaneig...", "BitBtnColorMarcEscaneig"}, {"Keyboard", "ButtonTeclat"}});
+  BitBtnColorMarcEscaneig = propis[0];
+  ButtonTeclat = propis[1];
   // The on-screen keyboard is an outside program; without it the button would do nothing.
   ButtonTeclat->setVisible(
       QFileInfo(directoriPrograma_ + QStringLiteral("KeyboardVostrimal.exe")).isExecutable());
-  auto *buttons = new QVBoxLayout;
-  for (QPushButton *b : {BitBtnColorMarcEscaneig, ButtonTeclat}) buttons->addWidget(b);
-  buttons->addStretch();
-  buttons->addWidget(BitBtnDAcord);
-  buttons->addWidget(BitBtncancelar);
-  auto *main = new QHBoxLayout(this);
-  main->addLayout(grid, 1);
-  main->addLayout(buttons);
 
   connect(BitBtnDAcord, &QPushButton::clicked, this, &TFormParametres::BitBtnDAcordClick);
-  connect(BitBtncancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnColorMarcEscaneig, &QPushButton::clicked, this, [this] {
     if (!dialegColor) return;
     if (const std::optional<int> c = dialegColor(ColorMarcEscaneigCanviParametres))
@@ -132,13 +100,3 @@ void TFormParametres::BitBtnDAcordClick() {
 }
 
 // The dialog moves when dragged by its body, as by its title bar.
-void TFormParametres::mousePressEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton)
-    arrossegant_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-  QDialog::mousePressEvent(event);
-}
-
-void TFormParametres::mouseMoveEvent(QMouseEvent *event) {
-  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - arrossegant_);
-  QDialog::mouseMoveEvent(event);
-}

@@ -1,13 +1,8 @@
 #include "editing/TFormParametresAndroiVostrimal.h"
 
 #include <QDir>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "editing/ReglesParametres.h"
 #include "platform/MessageBoxes.h"
@@ -32,48 +27,20 @@ constexpr const char *kHints[] = {"499 < x < 10001", "0 < x < 22",   "0 < x < 11
                                   "999 < x < 10000", "49 < x < 401", "5 < x < 201",
                                   "-1 < x < 201"};
 
-QPushButton *boto(const char *caption, const char *name, QWidget *parent) {
-  auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TFormParametresAndroiVostrimal::TFormParametresAndroiVostrimal(const QString &directoriPrograma,
                                                                QWidget *parent)
-    : QDialog(parent), directoriPrograma_(directoriPrograma) {
+    : DialegParametres(parent), directoriPrograma_(directoriPrograma) {
   setObjectName(QStringLiteral("TFormParametresAndroiVostrimal"));
   setWindowTitle(QStringLiteral("Paràmetres AndroidVostrimal"));
-  setModal(true);
-  auto *grid = new QGridLayout;
   const auto camps = CampsAndroid();
-  for (std::size_t i = 0; i < camps.size(); ++i) {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromLatin1(camps[i].camp.edit));
-    edit->setToolTip(QString::fromLatin1(kHints[i]));
-    edit->setMaximumWidth(120);
-    auto *label = new QLabel(QString::fromUtf8(kEtiquetes[i].second), this);
-    label->setObjectName(QString::fromLatin1(kEtiquetes[i].first));
-    label->setBuddy(edit);
-    grid->addWidget(label, static_cast<int>(i), 0);
-    grid->addWidget(edit, static_cast<int>(i), 1);
-    edits << edit;
-  }
-  BitBtnDAcord = boto("D'acord", "BitBtnDAcord", this);
-  BitBtnDAcord->setDefault(true);
-  BitBtncancelar = boto("Cancel.lar", "BitBtncancelar", this);
-  auto *buttons = new QVBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnDAcord);
-  buttons->addWidget(BitBtncancelar);
-  auto *main = new QHBoxLayout(this);
-  main->addLayout(grid, 1);
-  main->addLayout(buttons);
+  QList<Fila> files;
+  for (std::size_t i = 0; i < camps.size(); ++i)
+    files.append({kEtiquetes[i].first, kEtiquetes[i].second, camps[i].camp.edit, kHints[i]});
+  construir(files);
   connect(BitBtnDAcord, &QPushButton::clicked, this,
           &TFormParametresAndroiVostrimal::BitBtnDAcordClick);
-  connect(BitBtncancelar, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(707, 316);
 }
 
@@ -117,15 +84,4 @@ void TFormParametresAndroiVostrimal::BitBtnDAcordClick() {
     return;
   }
   accept();
-}
-
-void TFormParametresAndroiVostrimal::mousePressEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton)
-    arrossegant_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-  QDialog::mousePressEvent(event);
-}
-
-void TFormParametresAndroiVostrimal::mouseMoveEvent(QMouseEvent *event) {
-  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - arrossegant_);
-  QDialog::mouseMoveEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
-#include <functional>
+
+#include "editing/DialegParametres.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +11,7 @@ class QPushButton;
 // folder, which the Android edition reads. The file keeps its shape: the first two lines as
 // they are, the keys from the third line on, no section header on disk (the header the INI
 // reader needs exists only in memory here, so no state of the file ever carries it).
-class TFormParametresAndroiVostrimal : public QDialog {
+class TFormParametresAndroiVostrimal : public DialegParametres {
   Q_OBJECT
 
  public:
@@ -23,20 +23,8 @@ class TFormParametresAndroiVostrimal : public QDialog {
   bool Mostrar();
   QString fitxer() const;
 
-  // The text of a message slot in the interface language; empty keeps the designed text.
-  std::function<QString(int slot)> missatge;
-
-  QList<QLineEdit *> edits;  // in checking order (ReglesParametres::CampsAndroid)
-  QPushButton *BitBtnDAcord = nullptr;
-  QPushButton *BitBtncancelar = nullptr;
-
- protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
-
  private:
   void BitBtnDAcordClick();
 
   QString directoriPrograma_;
-  QPoint arrossegant_;
 };
