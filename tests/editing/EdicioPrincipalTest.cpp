@@ -54,22 +54,6 @@ struct Finestra {
   QString board;
 };
 
-// Runs `action` on the modal window `T` once it is shown; `opened` tells whether it was.
-template <typename T>
-void quanEsMostri(std::function<void(T &)> action, bool *opened = nullptr) {
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action, opened] {
-    auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    if (opened) *opened = true;
-    action(*w);
-  });
-  timer->start();
-}
-
 void escriure(QLineEdit *edit, const QString &text) {
   edit->setFocus();
   edit->selectAll();

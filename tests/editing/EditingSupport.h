@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 
 #include "TestSupport.h"
 #include "base/TextEncoding.h"
@@ -14,6 +17,37 @@
 #include "board/TPlafo.h"
 
 namespace EditingSupport {
+
+// Runs `action` on the modal window `T` once it is shown; `opened` tells whether it was.
+template <typename T>
+void quanEsMostri(std::function<void(T &)> action, bool *opened = nullptr) {
+  auto *timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, action, opened] {
+    auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    if (opened) *opened = true;
+    action(*w);
+  });
+  timer->start();
+}
+
+// Runs `obrir`, which shows the modal window `T`; `action` runs on it, and the window is closed
+// if the action left it open. True when the window was shown.
+template <typename T>
+bool aLaFinestra(const std::function<void()> &obrir, std::function<void(T &)> action) {
+  bool opened = false;
+  quanEsMostri<T>(
+      [action](T &w) {
+        action(w);
+        if (w.isVisible()) w.reject();
+      },
+      &opened);
+  obrir();
+  return opened;
+}
 
 // A board of `columns` x `rows` whose cell n has the caption "c<n>" and a few other fields, so
 // that a cell that moves or changes shows.

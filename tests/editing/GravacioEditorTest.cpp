@@ -26,23 +26,8 @@ using namespace EditingSupport;
 
 namespace {
 
-// Runs `action` in the cell editor that `obrir` shows modally, then closes it.
 bool enEditor(const std::function<void()> &obrir, std::function<void(TFormEdicioPlafo &)> action) {
-  bool opened = false;
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action, &opened] {
-    auto *w = qobject_cast<TFormEdicioPlafo *>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    opened = true;
-    action(*w);
-    if (w->isVisible()) w->reject();
-  });
-  timer->start();
-  obrir();
-  return opened;
+  return aLaFinestra<TFormEdicioPlafo>(obrir, std::move(action));
 }
 
 struct Finestra {

@@ -76,22 +76,6 @@ void deixar(Finestra &f, const QString &path, QPoint inPanel) {
   QApplication::sendEvent(f.form.get(), &drop);
 }
 
-// Runs `action` on the modal window `T` once it is shown.
-template <typename T>
-void quanEsMostri(std::function<void(T &)> action, bool *opened) {
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action, opened] {
-    auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    *opened = true;
-    action(*w);
-  });
-  timer->start();
-}
-
 // The browser: records the page and, a moment later, the user copies `copia` there.
 struct Navegador : ObridorUrl {
   bool Obrir(const QUrl &url) override {

@@ -34,21 +34,8 @@ struct Finestra {
 
 template <typename T>
 bool executar(TFormPrincipal &form, const char *item, std::function<void(T &)> action) {
-  bool opened = false;
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action, &opened] {
-    auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    opened = true;
-    action(*w);
-    if (w->isVisible()) w->reject();
-  });
-  timer->start();
-  form.menus().run(QLatin1String(item));
-  return opened;
+  return EditingSupport::aLaFinestra<T>([&] { form.menus().run(QLatin1String(item)); },
+                                        std::move(action));
 }
 
 QLineEdit *camp(QWidget &w, const char *name) {
