@@ -171,15 +171,7 @@ bool ObzWriter::add(const QString &name, const QByteArray &bytes, bool compress)
     error_ = libzipError(zip_);
     return false;
   }
-  const zip_int64_t index =
-      zip_file_add(zip_, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-  if (index < 0) {
-    zip_source_free(src);
-    error_ = libzipError(zip_);
-    return false;
-  }
-  zip_set_file_compression(zip_, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-  return true;
+  return addSource(name, src, compress);
 }
 
 bool ObzWriter::addFile(const QString &name, const QString &path, bool compress) {
@@ -189,6 +181,10 @@ bool ObzWriter::addFile(const QString &name, const QString &path, bool compress)
     error_ = QStringLiteral("%1: %2").arg(path, libzipError(zip_));
     return false;
   }
+  return addSource(name, src, compress);
+}
+
+bool ObzWriter::addSource(const QString &name, zip_source *src, bool compress) {
   const zip_int64_t index =
       zip_file_add(zip_, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
   if (index < 0) {

@@ -6,6 +6,7 @@
 #include <deque>
 
 struct zip;
+struct zip_source;
 
 // A package's zip, read and written through libzip. Reading is bounded: an entry is read only
 // when asked for by name, never unpacked onto disk by its own name, and a package may not
@@ -66,6 +67,9 @@ class ObzWriter {
   const QString &error() const { return error_; }
 
  private:
+  // Adds the source under `name`; the source is freed when it cannot be added.
+  bool addSource(const QString &name, zip_source *src, bool compress);
+
   zip *zip_ = nullptr;
   std::deque<QByteArray> keep_;  // libzip reads the buffers at close
   QString error_;
