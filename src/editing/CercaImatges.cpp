@@ -29,9 +29,7 @@ QUrl PaginaGlobalSymbols() {
   return QUrl(QStringLiteral("https://globalsymbols.com/"));
 }
 
-namespace {
-
-bool adrecaLocal(const QHostAddress &a) {
+bool AdrecaDeXarxaLocal(const QHostAddress &a) {
   if (a.isLoopback() || a.isLinkLocal() || a.isSiteLocal() || a.isUniqueLocalUnicast() ||
       a.isNull())
     return true;
@@ -44,6 +42,8 @@ bool adrecaLocal(const QHostAddress &a) {
   return in(0x0A000000, 8) || in(0xAC100000, 12) || in(0xC0A80000, 16) || in(0x7F000000, 8) ||
          in(0xA9FE0000, 16) || in(0x00000000, 8) || in(0x64400000, 10) || v4 == 0xFFFFFFFF;
 }
+
+namespace {
 
 QString textDeLAdreca(const QString &text) {
   // A browser copies one address; a longer text is something else.
@@ -72,7 +72,7 @@ bool AdrecaPermesa(const QUrl &url, bool xarxaLocal) {
       (!host.contains(u'.') && !host.contains(u':')))
     return false;
   const QHostAddress address(host);
-  if (!address.isNull()) return !adrecaLocal(address);
+  if (!address.isNull()) return !AdrecaDeXarxaLocal(address);
   // A number that is not dotted-quad (http://2130706433/) is an address too.
   bool numeric = true;
   for (QChar c : host) numeric = numeric && (c.isDigit() || c == u'.' || c == u'x');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QString>
 #include <QUrl>
 
@@ -21,6 +22,9 @@ QUrl PaginaGlobalSymbols();
 // names). `xarxaLocal` lets in the tests' own server: plain http, and 127.0.0.1 itself (every
 // other local address is still refused).
 bool AdrecaPermesa(const QUrl &url, bool xarxaLocal = false);
+// Loopback, private, link-local, unique-local, shared or unspecified: an address of this machine
+// or of its local network.
+bool AdrecaDeXarxaLocal(const QHostAddress &address);
 
 // With the ARASAAC watch: a copied address ending in ".png" (any case) becomes the address of
 // the 500-pixel picture (its last seven characters become "500.png"). Empty when the text is

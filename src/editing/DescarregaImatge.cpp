@@ -1,6 +1,7 @@
 #include "editing/DescarregaImatge.h"
 
 #include <QBuffer>
+#include <QHostInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -14,7 +15,20 @@ DescarregaImatge::DescarregaImatge(QObject *parent) : DescarregaImatge(Limits{},
 DescarregaImatge::DescarregaImatge(const Limits &limits, QObject *parent)
     : QObject(parent), limits_(limits), xarxa_(new QNetworkAccessManager(this)) {
   rellotge_.setSingleShot(true);
-  connect(&rellotge_, &QTimer::timeout, this, [this] { acabar(Error::TempsEsgotat); });
+  connect(&rellotge_, &QTimer::timeout, this, [this] {
+    if (consultant_ && !reply_) {
+      const QUrl adreca = consultada_;
+      Cancellar();
+      emit acabada({Error::TempsEsgotat, {}, {}, adreca});
+      return;
+    }
+    acabar(Error::TempsEsgotat);
+  });
+  resoldre = [this](const QString &host, Resposta resposta) {
+    QHostInfo::lookupHost(host, this, [resposta = std::move(resposta)](const QHostInfo &info) {
+      resposta(info.addresses());
+    });
+  };
 }
 
 DescarregaImatge::~DescarregaImatge() {
@@ -26,6 +40,8 @@ DescarregaImatge::~DescarregaImatge() {
 
 void DescarregaImatge::Cancellar() {
   rellotge_.stop();
+  consultant_ = false;
+  ++consulta_;
   if (!reply_) return;
   QNetworkReply *r = reply_;
   reply_.clear();
@@ -53,6 +69,34 @@ void DescarregaImatge::Descarregar(const QUrl &url) {
 }
 
 void DescarregaImatge::demanar(const QUrl &url) {
+  const QString host = url.host();
+  // Literal addresses were checked with the address; so was the tests' own server.
+  if (!QHostAddress(host).isNull()) {
+    enviar(url);
+    return;
+  }
+  consultant_ = true;
+  consultada_ = url;
+  const int consulta = ++consulta_;
+  resoldre(host, [this, url, consulta](const QList<QHostAddress> &addresses) {
+    if (consulta != consulta_) return;  // cancelled, or another download since
+    consultant_ = false;
+    for (const QHostAddress &a : addresses)
+      if (CercaImatges::AdrecaDeXarxaLocal(a)) {
+        refusar(url);
+        return;
+      }
+    // A name that gives no address fails as the request would.
+    enviar(url);
+  });
+}
+
+void DescarregaImatge::refusar(const QUrl &url) {
+  Cancellar();
+  emit acabada({Error::Adreca, {}, {}, url});
+}
+
+void DescarregaImatge::enviar(const QUrl &url) {
   QNetworkRequest request(url);
   // Redirects are followed here, not by the network layer, so that each new address is checked
   // before any request goes to it: a redirect into the local network is never sent.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -42,7 +45,12 @@ class DescarregaImatge : public QObject {
   void Cancellar();
   // For the next fetch.
   void setLimits(const Limits &limits) { limits_ = limits; }
-  bool enCurs() const { return !reply_.isNull(); }
+  bool enCurs() const { return !reply_.isNull() || consultant_; }
+
+  // How a host name becomes addresses: the system's resolver. A name that gives an address of
+  // the local network is refused before any request (tests answer for names of their own).
+  using Resposta = std::function<void(const QList<QHostAddress> &)>;
+  std::function<void(const QString &host, Resposta)> resoldre;
 
   // What picture kind the bytes are, from their signature ("png", "jpg", "bmp", "gif"), and
   // whether they decode within the pixel budget. Empty when not a picture.
@@ -54,8 +62,12 @@ class DescarregaImatge : public QObject {
  private:
   void acabar(Error error);
   void llegir();
-  // One request; redirects come back here after their address is checked.
+  // One request, after its host name is looked up; redirects come back here after their
+  // address is checked.
   void demanar(const QUrl &url);
+  void enviar(const QUrl &url);
+  // Ends with the address refused, with or without a request under way.
+  void refusar(const QUrl &url);
   // Where a redirect answer points, resolved against the address asked; invalid otherwise.
   static QUrl redireccio(QNetworkReply *r);
 
@@ -65,4 +77,7 @@ class DescarregaImatge : public QObject {
   QTimer rellotge_;
   QByteArray dades_;
   int redireccions_ = 0;
+  bool consultant_ = false;  // a host name is being looked up
+  int consulta_ = 0;         // the lookup whose answer is awaited
+  QUrl consultada_;          // the address whose host is looked up
 };

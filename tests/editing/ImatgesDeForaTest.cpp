@@ -240,12 +240,17 @@ TEST(CercaImatges, TheArasaacWatchTakesThe500PixelPicture) {
 
 TEST(CercaImatges, TheWebWatchTakesPictureAddressesOnly) {
   const std::pair<const char *, bool> cases[] = {
-      {"https://upload.example.org/gos.png", true}, {"https://x.example.org/a/gos.JPG", true},
-      {"https://x.example.org/gos.jpeg", true},     {"https://x.example.org/gos.bmp", true},
+      {"https://upload.example.org/gos.png", true},
+      {"https://x.example.org/a/gos.JPG", true},
+      {"https://x.example.org/gos.jpeg", true},
+      {"https://x.example.org/gos.bmp", true},
       {"http://x.example.org/gos.png", false},
-      {"https://x.example.org/gos.gif", false},     {"un gos petit", false},
-      {"ftp://x.example.org/gos.png", false},       {"file:///tmp/gos.png", false},
-      {"https://localhost/gos.png", false},         {"https://10.1.2.3/gos.png", false},
+      {"https://x.example.org/gos.gif", false},
+      {"un gos petit", false},
+      {"ftp://x.example.org/gos.png", false},
+      {"file:///tmp/gos.png", false},
+      {"https://localhost/gos.png", false},
+      {"https://10.1.2.3/gos.png", false},
   };
   for (auto [text, taken] : cases)
     EXPECT_EQ(!CercaImatges::AdrecaImatgeWeb(QString::fromUtf8(text)).isEmpty(), taken) << text;
@@ -338,8 +343,19 @@ TEST(CercaImatges, DownloadedPicturesAreNamedSafelyAfterTheCaption) {
 
 namespace {
 
-DescarregaImatge::Resultat descarregar(const QUrl &url, DescarregaImatge::Limits limits) {
+// `noms`: host names the resolver answers for (each with one address), in place of the
+// system's; every name asked for is added to `preguntats`.
+DescarregaImatge::Resultat descarregar(const QUrl &url, DescarregaImatge::Limits limits,
+                                       const QMap<QString, QString> *noms = nullptr,
+                                       QStringList *preguntats = nullptr) {
   DescarregaImatge d(limits);
+  if (noms)
+    d.resoldre = [noms, preguntats](const QString &host, DescarregaImatge::Resposta resposta) {
+      if (preguntats) *preguntats << host;
+      QList<QHostAddress> addresses;
+      if (noms->contains(host)) addresses << QHostAddress(noms->value(host));
+      QTimer::singleShot(0, [resposta, addresses] { resposta(addresses); });
+    };
   DescarregaImatge::Resultat out;
   bool done = false;
   QEventLoop loop;
@@ -441,4 +457,42 @@ TEST(DescarregaImatge, ARedirectIsCheckedBeforeAnyRequestGoesThere) {
   }
   const QStringList asked = local.peticions();
   EXPECT_TRUE(asked.isEmpty()) << "[" << asked.join(u'|').toStdString() << "]";
+}
+
+// A host name is looked up before anything is asked of it: a name that gives an address of the
+// local network is refused, whether it is the first address or a redirect's.
+TEST(DescarregaImatge, ANameThatLeadsIntoTheLocalNetworkIsRefused) {
+  TestSupport::TempFolder site;
+  png(site.path(QStringLiteral("gos.png")), {40, 30});
+  ServidorImatges server(site.path());
+  ASSERT_TRUE(server.enMarxa());
+  DescarregaImatge::Limits limits;
+  limits.xarxaLocal = true;
+  limits.timeoutMs = 5000;
+  const QMap<QString, QString> noms{{QStringLiteral("impressora.exemple.cat"), "192.168.1.20"},
+                                    {QStringLiteral("encaminador.exemple.cat"), "10.0.0.1"},
+                                    {QStringLiteral("fotos.exemple.invalid"), "203.0.113.5"}};
+  using E = DescarregaImatge::Error;
+  QStringList preguntats;
+  EXPECT_EQ(descarregar(QUrl(QStringLiteral("http://impressora.exemple.cat/gos.png")), limits,
+                        &noms, &preguntats)
+                .error,
+            E::Adreca);
+  const QString cap = QString::fromLatin1(
+      QUrl::toPercentEncoding(QStringLiteral("http://encaminador.exemple.cat/gos.png")));
+  EXPECT_EQ(descarregar(server.url(QStringLiteral("/to/") + cap), limits, &noms, &preguntats).error,
+            E::Adreca);
+  EXPECT_EQ(preguntats, (QStringList{QStringLiteral("impressora.exemple.cat"),
+                                     QStringLiteral("encaminador.exemple.cat")}));
+  // A name of the wider network goes on to the request, which fails here for want of a server;
+  // so does one no resolver knows, through the system's own.
+  const E publica =
+      descarregar(QUrl(QStringLiteral("http://fotos.exemple.invalid/gos.png")), limits, &noms)
+          .error;
+  EXPECT_NE(publica, E::Adreca);
+  EXPECT_NE(publica, E::Cap);
+  const E desconeguda =
+      descarregar(QUrl(QStringLiteral("http://enlloc.exemple.invalid/gos.png")), limits).error;
+  EXPECT_NE(desconeguda, E::Adreca);
+  EXPECT_NE(desconeguda, E::Cap);
 }
